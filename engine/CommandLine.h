@@ -1,0 +1,23 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct CommandLine {
+    bool headless = false;
+    int64_t frames = -1;  // -1: run until quit
+    std::string dataDir;  // empty: the default data directory
+    std::string lang;
+    std::optional<uint64_t> seed;
+    std::string screenshot;
+    bool help = false;
+
+    // Returns an error message for unknown options or bad values.
+    static std::optional<std::string> Parse(const std::vector<std::string>& args, CommandLine& out);
+    static const char* Usage();
+};
+
+}  // namespace engine

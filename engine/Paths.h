@@ -1,0 +1,24 @@
+#pragma once
+#include <filesystem>
+#include <string>
+
+namespace engine {
+
+// Where the game keeps its files. Set once at start-up (or by a test harness).
+class Paths {
+public:
+    // Saves, preferences and logs: --data-dir, else $XDG_DATA_HOME/hotplate, else ~/.local/share/hotplate.
+    static const std::filesystem::path& PersistentDataPath();
+    static void SetPersistentDataPath(std::filesystem::path p);
+    static std::filesystem::path DefaultPersistentDataPath();
+
+    // User settings: $XDG_CONFIG_HOME/hotplate, else ~/.config/hotplate.
+    static std::filesystem::path ConfigDir();
+
+    // The game's data folder: $HOTPLATE_ASSETS, else "assets" beside the executable, else the
+    // source tree's (for tests and development builds).
+    static const std::filesystem::path& AssetsPath();
+    static void SetAssetsPath(std::filesystem::path p);
+};
+
+}  // namespace engine
