@@ -1,0 +1,50 @@
+#!/usr/bin/env python3
+"""Writes every generated sprite into assets/. Run from anywhere:
+
+    python3 tools/art/make_art.py            # write the files
+    python3 tools/art/make_art.py --check    # fail when the committed files differ
+
+The output is deterministic, so a second run changes nothing."""
+import os
+import sys
+import tempfile
+import filecmp
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.dont_write_bytecode = True  # keep tools/art free of caches
+sys.path.insert(0, HERE)
+
+import ui
+import rewards
+import customers
+import restaurant0
+
+ASSETS = os.path.normpath(os.path.join(HERE, "..", "..", "assets"))
+MODULES = [ui, rewards, customers, restaurant0]
+
+
+def generate(root):
+    out = []
+    for m in MODULES:
+        m.build(root, out)
+    return out
+
+
+def main():
+    if "--check" in sys.argv:
+        with tempfile.TemporaryDirectory() as tmp:
+            files = generate(tmp)
+            bad = [f for f in files if not os.path.exists(os.path.join(ASSETS, f))
+                   or not filecmp.cmp(os.path.join(tmp, f), os.path.join(ASSETS, f), shallow=False)]
+        if bad:
+            print("out of date: " + ", ".join(bad))
+            return 1
+        print("%d files up to date" % len(files))
+        return 0
+    files = generate(ASSETS)
+    print("wrote %d files under %s" % (len(files), ASSETS))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
