@@ -7,11 +7,13 @@ packages=(
   build-essential cmake pkg-config git
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   nlohmann-json3-dev libcurl4-openssl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   fonts-noto-cjk fonts-dejavu-core
 )
 if [[ "${1:-}" == "--tests" ]]; then
   packages+=(clang)
+  # The runtime's BinaryFormatter (in mscorlib) and a C# compiler: the reference for saved records.
+  packages+=(mono-mcs mono-runtime libmono-corlib4.5-cil)
 fi
 
 missing=()
