@@ -1,0 +1,211 @@
+#include "engine/serialization/NrbfValue.h"
+
+#include <bit>
+#include <cstring>
+
+namespace engine::serialization {
+
+namespace {
+
+const char* SystemPrimitiveName(PrimitiveType p) {
+    switch (p) {
+        case PrimitiveType::Boolean:
+            return "System.Boolean";
+        case PrimitiveType::Byte:
+            return "System.Byte";
+        case PrimitiveType::Char:
+            return "System.Char";
+        case PrimitiveType::Decimal:
+            return "System.Decimal";
+        case PrimitiveType::Double:
+            return "System.Double";
+        case PrimitiveType::Int16:
+            return "System.Int16";
+        case PrimitiveType::Int32:
+            return "System.Int32";
+        case PrimitiveType::Int64:
+            return "System.Int64";
+        case PrimitiveType::SByte:
+            return "System.SByte";
+        case PrimitiveType::Single:
+            return "System.Single";
+        case PrimitiveType::TimeSpan:
+            return "System.TimeSpan";
+        case PrimitiveType::DateTime:
+            return "System.DateTime";
+        case PrimitiveType::UInt16:
+            return "System.UInt16";
+        case PrimitiveType::UInt32:
+            return "System.UInt32";
+        case PrimitiveType::UInt64:
+            return "System.UInt64";
+        case PrimitiveType::String:
+            return "System.String";
+        default:
+            return "System.Object";
+    }
+}
+
+}  // namespace
+
+TypeSpec TypeSpec::ArrayOf(const TypeSpec& element) {
+    switch (element.kind) {
+        case BinaryType::Primitive:
+            return {BinaryType::PrimitiveArray, element.primitive, {}, {}};
+        case BinaryType::String:
+            return {BinaryType::StringArray, PrimitiveType::None, {}, {}};
+        case BinaryType::Object:
+            return {BinaryType::ObjectArray, PrimitiveType::None, {}, {}};
+        case BinaryType::SystemClass:
+            return System(element.className + "[]");
+        case BinaryType::Class:
+            return {BinaryType::Class, PrimitiveType::None, element.className + "[]", element.library};
+        case BinaryType::ObjectArray:
+            return System("System.Object[][]");
+        case BinaryType::StringArray:
+            return System("System.String[][]");
+        case BinaryType::PrimitiveArray:
+            return System(std::string(SystemPrimitiveName(element.primitive)) + "[][]");
+    }
+    return Object();
+}
+
+std::string TypeSpec::AssemblyQualifiedName(std::string_view defaultLibrary) const {
+    std::string name;
+    switch (kind) {
+        case BinaryType::Primitive:
+            name = SystemPrimitiveName(primitive);
+            break;
+        case BinaryType::String:
+            name = "System.String";
+            break;
+        case BinaryType::Object:
+            name = "System.Object";
+            break;
+        case BinaryType::SystemClass:
+            name = className;
+            break;
+        case BinaryType::Class:
+            return className + ", " +
+                   std::string(library.empty() ? defaultLibrary : std::string_view(library));
+        case BinaryType::ObjectArray:
+            name = "System.Object[]";
+            break;
+        case BinaryType::StringArray:
+            name = "System.String[]";
+            break;
+        case BinaryType::PrimitiveArray:
+            name = std::string(SystemPrimitiveName(primitive)) + "[]";
+            break;
+    }
+    return name + ", " + std::string(kCorlib);
+}
+
+PrimitiveType PrimitiveTypeOf(const Value& v) {
+    struct Visitor {
+        PrimitiveType operator()(std::monostate) const { return PrimitiveType::None; }
+        PrimitiveType operator()(bool) const { return PrimitiveType::Boolean; }
+        PrimitiveType operator()(uint8_t) const { return PrimitiveType::Byte; }
+        PrimitiveType operator()(int8_t) const { return PrimitiveType::SByte; }
+        PrimitiveType operator()(int16_t) const { return PrimitiveType::Int16; }
+        PrimitiveType operator()(uint16_t) const { return PrimitiveType::UInt16; }
+        PrimitiveType operator()(int32_t) const { return PrimitiveType::Int32; }
+        PrimitiveType operator()(uint32_t) const { return PrimitiveType::UInt32; }
+        PrimitiveType operator()(int64_t) const { return PrimitiveType::Int64; }
+        PrimitiveType operator()(uint64_t) const { return PrimitiveType::UInt64; }
+        PrimitiveType operator()(float) const { return PrimitiveType::Single; }
+        PrimitiveType operator()(double) const { return PrimitiveType::Double; }
+        PrimitiveType operator()(const CharValue&) const { return PrimitiveType::Char; }
+        PrimitiveType operator()(const DecimalValue&) const { return PrimitiveType::Decimal; }
+        PrimitiveType operator()(const DateTimeValue&) const { return PrimitiveType::DateTime; }
+        PrimitiveType operator()(const TimeSpanValue&) const { return PrimitiveType::TimeSpan; }
+        PrimitiveType operator()(const std::string&) const { return PrimitiveType::None; }
+        PrimitiveType operator()(const ClassPtr&) const { return PrimitiveType::None; }
+        PrimitiveType operator()(const ArrayPtr&) const { return PrimitiveType::None; }
+    };
+    return std::visit(Visitor{}, v);
+}
+
+const Member* ClassObject::Find(std::string_view memberName) const {
+    for (const Member& m : members) {
+        if (m.name == memberName) return &m;
+    }
+    return nullptr;
+}
+
+Member* ClassObject::Find(std::string_view memberName) {
+    for (Member& m : members) {
+        if (m.name == memberName) return &m;
+    }
+    return nullptr;
+}
+
+ClassObject& ClassObject::Add(std::string memberName, TypeSpec type, Value value) {
+    if (members.capacity() == 0) members.reserve(16);  // records are built member by member
+    members.push_back({std::move(memberName), std::move(type), std::move(value)});
+    return *this;
+}
+
+ClassPtr MakeClass(std::string name, std::string_view library) {
+    auto c = std::make_shared<ClassObject>();
+    c->name = std::move(name);
+    c->library = std::string(library);
+    return c;
+}
+
+ClassPtr MakeSystemClass(std::string name) {
+    auto c = std::make_shared<ClassObject>();
+    c->name = std::move(name);
+    c->isSystem = true;
+    return c;
+}
+
+ArrayPtr MakeArray(TypeSpec element, std::vector<Value> elements) {
+    auto a = std::make_shared<ArrayObject>();
+    a->element = std::move(element);
+    a->lengths = {static_cast<int32_t>(elements.size())};
+    a->elements = std::move(elements);
+    return a;
+}
+
+bool DeepEqual(const Value& a, const Value& b) {
+    if (a.index() != b.index()) return false;
+    if (const auto* fa = std::get_if<float>(&a)) {
+        return std::bit_cast<uint32_t>(*fa) == std::bit_cast<uint32_t>(std::get<float>(b));
+    }
+    if (const auto* da = std::get_if<double>(&a)) {
+        return std::bit_cast<uint64_t>(*da) == std::bit_cast<uint64_t>(std::get<double>(b));
+    }
+    if (const auto* ca = std::get_if<ClassPtr>(&a)) {
+        const ClassPtr& cb = std::get<ClassPtr>(b);
+        if (*ca == cb) return true;
+        if (!*ca || !cb) return false;
+        const ClassObject& x = **ca;
+        const ClassObject& y = *cb;
+        if (x.name != y.name || x.isSystem != y.isSystem || x.members.size() != y.members.size())
+            return false;
+        for (size_t i = 0; i < x.members.size(); ++i) {
+            if (x.members[i].name != y.members[i].name || x.members[i].type != y.members[i].type)
+                return false;
+            if (!DeepEqual(x.members[i].value, y.members[i].value)) return false;
+        }
+        return true;
+    }
+    if (const auto* aa = std::get_if<ArrayPtr>(&a)) {
+        const ArrayPtr& ab = std::get<ArrayPtr>(b);
+        if (*aa == ab) return true;
+        if (!*aa || !ab) return false;
+        const ArrayObject& x = **aa;
+        const ArrayObject& y = *ab;
+        if (x.element != y.element || x.shape != y.shape || x.lengths != y.lengths ||
+            x.elements.size() != y.elements.size())
+            return false;
+        for (size_t i = 0; i < x.elements.size(); ++i) {
+            if (!DeepEqual(x.elements[i], y.elements[i])) return false;
+        }
+        return true;
+    }
+    return a == b;
+}
+
+}  // namespace engine::serialization

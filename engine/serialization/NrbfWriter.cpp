@@ -1,0 +1,427 @@
+#include "engine/serialization/NrbfWriter.h"
+
+#include <bit>
+#include <deque>
+#include <unordered_map>
+
+#include "engine/serialization/NrbfRecord.h"
+
+namespace engine::serialization {
+
+namespace {
+
+constexpr size_t kMaxInlineDepth = 256;
+
+class Writer {
+public:
+    explicit Writer(const WriterOptions& options) : options_(options) {}
+
+    EncodeResult Run(const Value& root) {
+        EncodeResult result;
+        if (!Top(root)) {
+            result.error = error_;
+            return result;
+        }
+        result.bytes = std::move(out_);
+        return result;
+    }
+
+private:
+    struct Pending {
+        ClassPtr cls;
+        ArrayPtr arr;
+        int32_t id;
+    };
+
+    bool Fail(std::string msg) {
+        if (error_.empty()) error_ = std::move(msg);
+        return false;
+    }
+
+    void U8(uint8_t v) { out_.push_back(v); }
+    void I32(int32_t v) { Fixed(static_cast<uint32_t>(v)); }
+    template <class U>
+    void Fixed(U v) {
+        for (size_t i = 0; i < sizeof(U); ++i)
+            out_.push_back(static_cast<uint8_t>(static_cast<uint64_t>(v) >> (8 * i)));
+    }
+    void String(std::string_view s) {
+        auto len = static_cast<uint32_t>(s.size());
+        while (len >= 0x80) {
+            U8(static_cast<uint8_t>(len | 0x80));
+            len >>= 7;
+        }
+        U8(static_cast<uint8_t>(len));
+        out_.insert(out_.end(), s.begin(), s.end());
+    }
+
+    // The runtime's id generator: one counter, bumped on every lookup except a repeat of the object
+    // looked up just before.
+    int32_t GetId(const void* key, bool& isNew) {
+        if (key != nullptr && key == previousKey_) {
+            isNew = false;
+            return previousId_;
+        }
+        const int32_t candidate = counter_++;
+        int32_t id = candidate;
+        if (key == nullptr) {
+            isNew = true;
+        } else {
+            auto [it, inserted] = ids_.try_emplace(key, candidate);
+            isNew = inserted;
+            id = it->second;
+        }
+        previousKey_ = key;
+        previousId_ = id;
+        return id;
+    }
+    int32_t ValueTypeId() { return -(counter_++); }
+
+    const std::string& LibraryOf(const std::string& library) const {
+        return library.empty() ? options_.defaultLibrary : library;
+    }
+
+    int32_t LibraryId(const std::string& library) {
+        const std::string& name = LibraryOf(library);
+        auto it = libraries_.find(name);
+        if (it != libraries_.end()) return it->second;
+        auto [node, inserted] = libraries_.emplace(name, 0);
+        bool isNew;
+        node->second = GetId(&node->first, isNew);
+        U8(kRecordLibrary);
+        I32(node->second);
+        String(name);
+        return node->second;
+    }
+
+    bool Top(const Value& root) {
+        if (const auto* s = std::get_if<std::string>(&root)) {
+            Header(1);
+            U8(kRecordObjectString);
+            I32(1);
+            String(*s);
+            U8(kRecordMessageEnd);
+            return true;
+        }
+        const void* key = nullptr;
+        if (const auto* c = std::get_if<ClassPtr>(&root); c && *c) key = c->get();
+        if (const auto* a = std::get_if<ArrayPtr>(&root); a && *a) key = a->get();
+        if (!key) return Fail("the root must be a class, an array or a string");
+        bool isNew;
+        const int32_t id = GetId(key, isNew);
+        Header(id);
+        if (const auto* c = std::get_if<ClassPtr>(&root)) {
+            if (!Class(**c, id, 0)) return false;
+        } else if (!Array(*std::get<ArrayPtr>(root), id)) {
+            return false;
+        }
+        while (!queue_.empty()) {
+            Pending p = std::move(queue_.front());
+            queue_.pop_front();
+            if (p.cls ? !Class(*p.cls, p.id, 0) : !Array(*p.arr, p.id)) return false;
+        }
+        U8(kRecordMessageEnd);
+        return true;
+    }
+
+    void Header(int32_t rootId) {
+        U8(kRecordHeader);
+        I32(rootId);
+        I32(-1);
+        I32(1);
+        I32(0);
+    }
+
+    std::string Signature(const ClassObject& c) const {
+        std::string sig = c.name;
+        sig += '\0';
+        sig += c.isSystem ? std::string("\1") : LibraryOf(c.library);
+        for (const Member& m : c.members) {
+            sig += '\0';
+            sig += m.name;
+            sig += '\0';
+            sig += static_cast<char>(m.type.kind);
+            sig += static_cast<char>(m.type.primitive);
+            sig += m.type.className;
+            if (m.type.kind == BinaryType::Class) {
+                sig += '\0';
+                sig += LibraryOf(m.type.library);
+            }
+        }
+        return sig;
+    }
+
+    void TypeInfo(const TypeSpec& t, int32_t libraryId) {
+        switch (t.kind) {
+            case BinaryType::Primitive:
+            case BinaryType::PrimitiveArray:
+                U8(static_cast<uint8_t>(t.primitive));
+                break;
+            case BinaryType::SystemClass:
+                String(t.className);
+                break;
+            case BinaryType::Class:
+                String(t.className);
+                I32(libraryId);
+                break;
+            default:
+                break;
+        }
+    }
+
+    bool CheckType(const TypeSpec& t, const std::string& where) {
+        if ((t.kind == BinaryType::Primitive || t.kind == BinaryType::PrimitiveArray) &&
+            (t.primitive == PrimitiveType::None || t.primitive == PrimitiveType::Null ||
+             t.primitive == PrimitiveType::String || static_cast<uint8_t>(t.primitive) == 4)) {
+            return Fail(where + ": declared primitive type is not a value type");
+        }
+        if ((t.kind == BinaryType::SystemClass || t.kind == BinaryType::Class) && t.className.empty()) {
+            return Fail(where + ": declared class has no name");
+        }
+        return true;
+    }
+
+    bool Class(const ClassObject& c, int32_t id, size_t depth) {
+        if (depth > kMaxInlineDepth) return Fail("structs nested too deeply in " + c.name);
+        std::string sig = Signature(c);
+        auto cached = metadata_.find(sig);
+        if (cached != metadata_.end()) {
+            U8(kRecordClassWithId);
+            I32(id);
+            I32(cached->second);
+        } else {
+            if (c.name.empty()) return Fail("class without a name");
+            const int32_t ownLibrary = c.isSystem ? 0 : LibraryId(c.library);
+            std::vector<int32_t> memberLibraries(c.members.size(), 0);
+            for (size_t i = 0; i < c.members.size(); ++i) {
+                const TypeSpec& t = c.members[i].type;
+                if (!CheckType(t, c.name + "." + c.members[i].name)) return false;
+                if (t.kind == BinaryType::Class) memberLibraries[i] = LibraryId(t.library);
+            }
+            U8(c.isSystem ? kRecordSystemClassWithMembersAndTypes : kRecordClassWithMembersAndTypes);
+            I32(id);
+            String(c.name);
+            I32(static_cast<int32_t>(c.members.size()));
+            for (const Member& m : c.members) String(m.name);
+            for (const Member& m : c.members) U8(static_cast<uint8_t>(m.type.kind));
+            for (size_t i = 0; i < c.members.size(); ++i) TypeInfo(c.members[i].type, memberLibraries[i]);
+            if (!c.isSystem) I32(ownLibrary);
+            metadata_.emplace(std::move(sig), id);
+        }
+        for (const Member& m : c.members) {
+            if (!Slot(m.type, m.value, m.name, depth)) return false;
+        }
+        return true;
+    }
+
+    bool Raw(PrimitiveType p, const Value& v, std::string_view where) {
+        if (PrimitiveTypeOf(v) != p)
+            return Fail(std::string(where) + ": value does not match its declared primitive type");
+        std::visit(
+            [this](const auto& x) {
+                using T = std::decay_t<decltype(x)>;
+                if constexpr (std::is_same_v<T, bool>) {
+                    U8(x ? 1 : 0);
+                } else if constexpr (std::is_same_v<T, float>) {
+                    Fixed(std::bit_cast<uint32_t>(x));
+                } else if constexpr (std::is_same_v<T, double>) {
+                    Fixed(std::bit_cast<uint64_t>(x));
+                } else if constexpr (std::is_integral_v<T>) {
+                    Fixed(static_cast<std::make_unsigned_t<T>>(x));
+                } else if constexpr (std::is_same_v<T, TimeSpanValue>) {
+                    Fixed(static_cast<uint64_t>(x.ticks));
+                } else if constexpr (std::is_same_v<T, DateTimeValue>) {
+                    Fixed((static_cast<uint64_t>(x.ticks) & 0x3fff'ffff'ffff'ffffull) |
+                          static_cast<uint64_t>(x.kind) << 62);
+                } else if constexpr (std::is_same_v<T, DecimalValue>) {
+                    String(x.text);
+                } else if constexpr (std::is_same_v<T, CharValue>) {
+                    Char(x.unit);
+                }
+            },
+            v);
+        return true;
+    }
+
+    void Char(char16_t unit) {
+        uint32_t cp = unit;
+        if (cp >= 0xd800 && cp <= 0xdfff) cp = 0xfffd;  // a lone surrogate, as .NET's encoder replaces it
+        if (cp < 0x80) {
+            U8(static_cast<uint8_t>(cp));
+        } else if (cp < 0x800) {
+            U8(static_cast<uint8_t>(0xc0 | cp >> 6));
+            U8(static_cast<uint8_t>(0x80 | (cp & 0x3f)));
+        } else {
+            U8(static_cast<uint8_t>(0xe0 | cp >> 12));
+            U8(static_cast<uint8_t>(0x80 | (cp >> 6 & 0x3f)));
+            U8(static_cast<uint8_t>(0x80 | (cp & 0x3f)));
+        }
+    }
+
+    void StringValue(const std::string& s) {
+        bool isNew;
+        int32_t id;
+        if (options_.shareEqualStrings) {
+            auto [node, inserted] = strings_.try_emplace(s, 0);
+            id = GetId(&node->first, isNew);
+        } else {
+            id = GetId(nullptr, isNew);
+        }
+        if (isNew) {
+            U8(kRecordObjectString);
+            I32(id);
+            String(s);
+        } else {
+            U8(kRecordMemberReference);
+            I32(id);
+        }
+    }
+
+    const void* ArrayKey(const ArrayPtr& a) {
+        if (!a->sharedEmpty || !a->elements.empty()) return a.get();
+        std::string sig(1, static_cast<char>(a->element.kind));
+        sig += static_cast<char>(a->element.primitive);
+        sig += a->element.className;
+        sig += '\0';
+        sig += LibraryOf(a->element.library);
+        return sharedEmpty_.try_emplace(sig, a.get()).first->second;
+    }
+
+    // A member or element value of a non-null, non-primitive declared type, or of any declared
+    // type when the value is null.
+    bool Slot(const TypeSpec& t, const Value& v, std::string_view name, size_t depth) {
+        const auto where = [&] { return std::string(name); };
+        if (t.kind == BinaryType::Primitive) return Raw(t.primitive, v, name);
+        if (IsNull(v)) {
+            U8(kRecordObjectNull);
+            return true;
+        }
+        if (const auto* s = std::get_if<std::string>(&v)) {
+            if (t.kind != BinaryType::String && t.kind != BinaryType::Object) {
+                return Fail(where() + ": string where another type is declared");
+            }
+            StringValue(*s);
+            return true;
+        }
+        if (const auto* c = std::get_if<ClassPtr>(&v)) {
+            if (t.kind != BinaryType::Object && t.kind != BinaryType::SystemClass &&
+                t.kind != BinaryType::Class) {
+                return Fail(where() + ": object where another type is declared");
+            }
+            if ((*c)->isValueType) return Class(**c, ValueTypeId(), depth + 1);
+            bool isNew;
+            const void* key = c->get();
+            if ((*c)->singleton) key = singletons_.try_emplace((*c)->name, key).first->second;
+            const int32_t id = GetId(key, isNew);
+            if (isNew) queue_.push_back({*c, nullptr, id});
+            U8(kRecordMemberReference);
+            I32(id);
+            return true;
+        }
+        if (const auto* a = std::get_if<ArrayPtr>(&v)) {
+            if (t.kind == BinaryType::String) return Fail(where() + ": array where a string is declared");
+            bool isNew;
+            const int32_t id = GetId(ArrayKey(*a), isNew);
+            if (isNew) queue_.push_back({nullptr, *a, id});
+            U8(kRecordMemberReference);
+            I32(id);
+            return true;
+        }
+        if (t.kind != BinaryType::Object) return Fail(where() + ": primitive where an object is declared");
+        U8(kRecordMemberPrimitiveTyped);
+        U8(static_cast<uint8_t>(PrimitiveTypeOf(v)));
+        return Raw(PrimitiveTypeOf(v), v, name);
+    }
+
+    bool Array(const ArrayObject& a, int32_t id) {
+        const std::string where = "array " + std::to_string(id);
+        if (!CheckType(a.element, where)) return false;
+        uint64_t total = 1;
+        for (int32_t len : a.lengths) {
+            if (len < 0) return Fail(where + ": negative length");
+            total *= static_cast<uint64_t>(len);
+        }
+        if (a.lengths.empty() || total != a.elements.size())
+            return Fail(where + ": lengths do not match the elements");
+        bool zeroBased = true;
+        for (int32_t lb : a.lowerBounds) zeroBased = zeroBased && lb == 0;
+        const bool single = a.shape == ArrayShape::Single && a.lengths.size() == 1 && zeroBased;
+        const BinaryType k = a.element.kind;
+        if (single && (k == BinaryType::Primitive || k == BinaryType::String || k == BinaryType::Object)) {
+            U8(k == BinaryType::Primitive ? kRecordArraySinglePrimitive
+               : k == BinaryType::String  ? kRecordArraySingleString
+                                          : kRecordArraySingleObject);
+            I32(id);
+            I32(a.lengths[0]);
+            if (k == BinaryType::Primitive) U8(static_cast<uint8_t>(a.element.primitive));
+        } else {
+            const int32_t lib = k == BinaryType::Class ? LibraryId(a.element.library) : 0;
+            const bool offset = a.shape >= ArrayShape::SingleOffset;
+            if (offset && a.lowerBounds.size() != a.lengths.size())
+                return Fail(where + ": lower bounds missing");
+            U8(kRecordBinaryArray);
+            I32(id);
+            U8(static_cast<uint8_t>(a.shape));
+            I32(static_cast<int32_t>(a.lengths.size()));
+            for (int32_t len : a.lengths) I32(len);
+            if (offset) {
+                for (int32_t lb : a.lowerBounds) I32(lb);
+            }
+            U8(static_cast<uint8_t>(k));
+            TypeInfo(a.element, lib);
+        }
+        if (k == BinaryType::Primitive) {
+            for (const Value& e : a.elements) {
+                if (!Raw(a.element.primitive, e, where)) return false;
+            }
+            return true;
+        }
+        size_t nulls = 0;
+        for (const Value& e : a.elements) {
+            if (IsNull(e)) {
+                ++nulls;
+                continue;
+            }
+            Nulls(nulls);
+            nulls = 0;
+            if (!Slot(a.element, e, where, 0)) return false;
+        }
+        Nulls(nulls);
+        return true;
+    }
+
+    void Nulls(size_t n) {
+        if (n == 0) return;
+        if (n == 1) {
+            U8(kRecordObjectNull);
+        } else if (n < 256) {
+            U8(kRecordObjectNullMultiple256);
+            U8(static_cast<uint8_t>(n));
+        } else {
+            U8(kRecordObjectNullMultiple);
+            I32(static_cast<int32_t>(n));
+        }
+    }
+
+    const WriterOptions& options_;
+    std::vector<uint8_t> out_;
+    std::string error_;
+    int32_t counter_ = 1;
+    const void* previousKey_ = nullptr;
+    int32_t previousId_ = 0;
+    std::unordered_map<const void*, int32_t> ids_;
+    std::unordered_map<std::string, int32_t> libraries_;
+    std::unordered_map<std::string, int32_t> strings_;
+    std::unordered_map<std::string, const void*> sharedEmpty_;
+    std::unordered_map<std::string, const void*> singletons_;
+    std::unordered_map<std::string, int32_t> metadata_;
+    std::deque<Pending> queue_;
+};
+
+}  // namespace
+
+EncodeResult Encode(const Value& root, const WriterOptions& options) {
+    return Writer(options).Run(root);
+}
+
+}  // namespace engine::serialization

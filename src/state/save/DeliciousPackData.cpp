@@ -1,0 +1,27 @@
+#include "state/save/DeliciousPackData.h"
+
+#include "engine/serialization/NrbfFields.h"
+
+using namespace engine::serialization;
+
+TypeSpec DeliciousPackData::NrbfType(std::string_view library) {
+    return TypeSpec::Class("DeliciousPackData", library);
+}
+
+Value DeliciousPackData::ToNrbf(std::string_view library) const {
+    return ClassBuilder("DeliciousPackData", library)
+        .Field("packIndex", packIndex)
+        .Field("playedCount", playedCount)
+        .Field("firstShowed", firstShowed)
+        .Build();
+}
+
+std::optional<DeliciousPackData> DeliciousPackData::FromNrbf(const Value& value, std::string* error) {
+    DeliciousPackData r;
+    ClassReader reader(value, "DeliciousPackData");
+    reader.Field("packIndex", r.packIndex)
+        .Field("playedCount", r.playedCount)
+        .Field("firstShowed", r.firstShowed);
+    if (!reader.Finish(error)) return std::nullopt;
+    return r;
+}

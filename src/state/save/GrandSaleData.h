@@ -1,0 +1,30 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/Clock.h"
+#include "engine/serialization/NrbfValue.h"
+#include "state/save/RecordClock.h"
+
+// The grand sale.
+// Member names, order and types are the saved file format; the initial values are a new record's.
+struct GrandSaleData {
+    engine::DateTime startTime = RecordClock::Now();
+    bool isRewarded = false;
+    int32_t passLevelCount = 0;
+    bool isShowed = false;
+
+    static engine::serialization::TypeSpec NrbfType(std::string_view library);
+    engine::serialization::Value ToNrbf(
+        std::string_view library = engine::serialization::kDefaultLibrary) const;
+    // Members missing from the value keep their new values; unknown members are skipped; another
+    // class or a member of another type gives nothing (and the reason in `error`).
+    static std::optional<GrandSaleData> FromNrbf(const engine::serialization::Value& value,
+                                                 std::string* error = nullptr);
+
+    bool operator==(const GrandSaleData&) const = default;
+};

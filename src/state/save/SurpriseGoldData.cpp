@@ -1,0 +1,31 @@
+#include "state/save/SurpriseGoldData.h"
+
+#include "engine/serialization/NrbfFields.h"
+
+using namespace engine::serialization;
+
+TypeSpec SurpriseGoldData::NrbfType(std::string_view library) {
+    return TypeSpec::Class("SurpriseGoldData", library);
+}
+
+Value SurpriseGoldData::ToNrbf(std::string_view library) const {
+    return ClassBuilder("SurpriseGoldData", library)
+        .Field("startTime", startTime)
+        .Field("isRewarded", isRewarded)
+        .Field("isShowedPopup", isShowedPopup)
+        .Field("watchedAdCount", watchedAdCount)
+        .Field("isFirstShowed", isFirstShowed)
+        .Build();
+}
+
+std::optional<SurpriseGoldData> SurpriseGoldData::FromNrbf(const Value& value, std::string* error) {
+    SurpriseGoldData r;
+    ClassReader reader(value, "SurpriseGoldData");
+    reader.Field("startTime", r.startTime)
+        .Field("isRewarded", r.isRewarded)
+        .Field("isShowedPopup", r.isShowedPopup)
+        .Field("watchedAdCount", r.watchedAdCount)
+        .Field("isFirstShowed", r.isFirstShowed);
+    if (!reader.Finish(error)) return std::nullopt;
+    return r;
+}
