@@ -19,6 +19,7 @@ const char* CommandLine::Usage() {
            "  --lang NAME         language: English, Japanese, Korean or ChineseTraditional\n"
            "  --seed N            seed the random source\n"
            "  --screenshot FILE   write the last frame to FILE (PNG)\n"
+           "  --debug             debug mode: the game's log, overlay and tools\n"
            "  --help              show this text\n";
 }
 
@@ -33,6 +34,8 @@ std::optional<std::string> CommandLine::Parse(const std::vector<std::string>& ar
         std::string v;
         if (a == "--headless") {
             out.headless = true;
+        } else if (a == "--debug") {
+            out.debug = true;
         } else if (a == "--help" || a == "-h") {
             out.help = true;
         } else if (a == "--frames") {

@@ -14,6 +14,7 @@ struct CommandLine {
     std::optional<uint64_t> seed;
     std::string screenshot;
     bool help = false;
+    bool debug = false;  // debug mode of the game's log and tools
 
     // Returns an error message for unknown options or bad values.
     static std::optional<std::string> Parse(const std::vector<std::string>& args, CommandLine& out);

@@ -230,6 +230,9 @@ GameObject* GameObject::FindWithTag(std::string_view tag) {
 }
 
 namespace {
+CloneFallback g_cloneFallback = nullptr;
+RemapFallback g_remapFallback = nullptr;
+
 std::unique_ptr<GameObject> CloneTree(const GameObject& src, RefMap& map, bool isRoot) {
     auto copy = GameObject::CreateDetached(isRoot ? src.name() + "(Clone)" : src.name());
     map[&src] = copy.get();
@@ -241,6 +244,7 @@ std::unique_ptr<GameObject> CloneTree(const GameObject& src, RefMap& map, bool i
     for (auto& c : src.components()) {
         if (c.get() == src.rectTransform() || c->IsDestroyed()) continue;
         auto cc = c->Clone();
+        if (!cc && g_cloneFallback) cc = g_cloneFallback(*c);
         if (!cc) {
             Log::Warning(std::string("Instantiate: component ") + c->TypeName() + " on '" + src.GetPath() +
                          "' cannot be copied");
@@ -254,10 +258,27 @@ std::unique_ptr<GameObject> CloneTree(const GameObject& src, RefMap& map, bool i
     return copy;
 }
 void RemapTree(GameObject& g, const RefMap& map) {
-    for (auto& c : g.components()) c->RemapRefs(map);
+    for (auto& c : g.components()) {
+        c->RemapRefs(map);
+        if (g_remapFallback) g_remapFallback(*c, map);
+    }
     for (auto& ch : g.children()) RemapTree(*ch, map);
 }
 }  // namespace
+
+void SetCloneFallbacks(CloneFallback clone, RemapFallback remap) {
+    g_cloneFallback = clone;
+    g_remapFallback = remap;
+}
+
+std::vector<std::unique_ptr<GameObject>> CloneDetached(const std::vector<const GameObject*>& originals) {
+    RefMap map;
+    std::vector<std::unique_ptr<GameObject>> copies;
+    copies.reserve(originals.size());
+    for (const GameObject* o : originals) copies.push_back(CloneTree(*o, map, false));
+    for (auto& c : copies) RemapTree(*c, map);
+    return copies;
+}
 
 GameObject* Instantiate(const GameObject& original, GameObject* parent, bool worldPositionStays) {
     RefMap map;

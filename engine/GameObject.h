@@ -141,6 +141,17 @@ T* Component::GetComponent() const {
 // "X(Clone)". Components that cannot be copied are left out with a warning.
 GameObject* Instantiate(const GameObject& original, GameObject* parent = nullptr, bool worldPositionStays = false);
 
+// Copies trees like Instantiate but leaves the copies detached and keeps their names; references
+// between the trees copied together point into the copies (templates and scenes build with it).
+std::vector<std::unique_ptr<GameObject>> CloneDetached(const std::vector<const GameObject*>& originals);
+
+// Fallbacks for copying: a copy of a component whose Clone() returns null (null: leave it out),
+// and a second pass re-pointing references in every copied component. The asset layer installs
+// them for registered components.
+using CloneFallback = std::unique_ptr<Component> (*)(const Component&);
+using RemapFallback = void (*)(Component&, const RefMap&);
+void SetCloneFallbacks(CloneFallback clone, RemapFallback remap);
+
 // Deferred: the object leaves the tree at the end of the frame (or after the delay).
 void Destroy(GameObject* obj, float delaySeconds = 0);
 void Destroy(Component* c);

@@ -34,6 +34,8 @@ const fs::path& Paths::AssetsPath() {
         g_assets = env;
     } else if (fs::path exe = fs::read_symlink("/proc/self/exe", ec); !ec && fs::is_directory(exe.parent_path() / "assets", ec)) {
         g_assets = exe.parent_path() / "assets";
+    } else if (!ec && fs::is_directory(exe.parent_path() / "../share/hotplate/assets", ec)) {
+        g_assets = (exe.parent_path() / "../share/hotplate/assets").lexically_normal();  // installed
     } else {
         g_assets = fs::path(HOTPLATE_SOURCE_DIR) / "assets";
     }

@@ -15,8 +15,8 @@ public:
     // User settings: $XDG_CONFIG_HOME/hotplate, else ~/.config/hotplate.
     static std::filesystem::path ConfigDir();
 
-    // The game's data folder: $HOTPLATE_ASSETS, else "assets" beside the executable, else the
-    // source tree's (for tests and development builds).
+    // The game's data folder: $HOTPLATE_ASSETS, else "assets" beside the executable, else an
+    // installed "../share/hotplate/assets", else the source tree's (tests, development builds).
     static const std::filesystem::path& AssetsPath();
     static void SetAssetsPath(std::filesystem::path p);
 };

@@ -7,6 +7,14 @@
 #include "engine/Log.h"
 #include "engine/Paths.h"
 #include "engine/Runtime.h"
+#include "MyFramework/DebugMgr.h"
+#include "MyFramework/LocalizationMgr.h"
+#include "engine/assets/Settings.h"
+#include "engine/ui/UiStack.h"
+#include "services/PlatformServices.h"
+#include "services/ServiceComponents.h"
+#include "state/GameManager.h"
+#include "state/MainRoadComponents.h"
 
 int main(int argc, char** argv) {
     engine::CommandLine cl;
@@ -25,5 +33,16 @@ int main(int argc, char** argv) {
     if (cl.seed) runtime.random().Seed(*cl.seed);
     engine::Application app(runtime, {.headless = cl.headless, .frames = cl.frames});
     if (!app.Open()) return 1;
-    return app.Run();
+    auto ui = engine::UiStack::Create(app, runtime, {.screenshot = cl.screenshot});
+    if (!ui) return 1;
+    DebugMgr::ConfigureDebugMode(engine::Settings::Instance().GetBool("debug"), cl.debug);
+    if (!cl.lang.empty()) LocalizationMgr::commandLineLanguage = cl.lang;
+    RegisterServiceComponents();
+    PlatformServices::Instance().InstallDesktop(runtime, cl.headless);
+    PlatformServices::Connect(GameManager::Instance());
+    StartMainRoad(runtime);
+    int code = app.Run();
+    // The ad units go before the runtime they post to.
+    PlatformServices::Instance().Reset();
+    return code;
 }

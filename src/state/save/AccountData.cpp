@@ -35,3 +35,15 @@ std::optional<AccountData> AccountData::FromNrbf(const Value& value, std::string
     if (!reader.Finish(error)) return std::nullopt;
     return r;
 }
+
+int32_t AccountData::GetCoins(int map) {
+    if (map < 0) return 0;
+    if (!coins) coins.emplace();
+    if (coins->size() <= static_cast<size_t>(map)) coins->resize(static_cast<size_t>(map) + 1, 0);
+    return (*coins)[static_cast<size_t>(map)];
+}
+
+void AccountData::SetCoinsValue(int map, int32_t value) {
+    if (map < 0 || !coins || static_cast<size_t>(map) >= coins->size()) return;
+    (*coins)[static_cast<size_t>(map)] = value;
+}

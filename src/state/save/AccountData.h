@@ -23,6 +23,11 @@ struct AccountData {
     int32_t energy = 5;
     std::optional<BoostData> boostData = BoostData{};
 
+    // The coins of a map; grows the list with zeros up to that map (a negative map reads 0).
+    int32_t GetCoins(int map);
+    // Sets a map's coins when the list already has its entry; otherwise nothing.
+    void SetCoinsValue(int map, int32_t value);
+
     static engine::serialization::TypeSpec NrbfType(std::string_view library);
     engine::serialization::Value ToNrbf(
         std::string_view library = engine::serialization::kDefaultLibrary) const;

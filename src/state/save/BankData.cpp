@@ -1,5 +1,8 @@
 #include "state/save/BankData.h"
 
+#include <array>
+
+#include "MyFramework/EventMgr.h"
 #include "engine/serialization/NrbfFields.h"
 
 using namespace engine::serialization;
@@ -28,4 +31,34 @@ std::optional<BankData> BankData::FromNrbf(const Value& value, std::string* erro
         .Field("showedTimes", r.showedTimes);
     if (!reader.Finish(error)) return std::nullopt;
     return r;
+}
+
+namespace {
+
+struct BankStage {
+    int middle;
+    int total;
+};
+constexpr std::array<BankStage, 5> kStages{{{20, 30}, {60, 100}, {300, 500}, {850, 1250}, {1250, 1750}}};
+
+BankStage StageOf(int index) {
+    if (index < 0 || index >= static_cast<int>(kStages.size())) return {0, 0};
+    return kStages[static_cast<size_t>(index)];
+}
+
+}  // namespace
+
+int BankData::GetMiddleValue() const {
+    return StageOf(progressIndex).middle;
+}
+
+int BankData::GetTotalValue() const {
+    return StageOf(progressIndex).total;
+}
+
+void BankData::Next() {
+    ++progressIndex;
+    collectedDiamonds = 0;
+    startTime = RecordClock::Now();
+    EventMgr::TriggerEvent(EventType::REFRESH_BANK);
 }

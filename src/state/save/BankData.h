@@ -19,6 +19,12 @@ struct BankData {
     int32_t gameTimes = -1;
     int32_t showedTimes = 0;
 
+    // The stage's offer mark and capacity; both 0 past the last stage (the bank is done).
+    int GetMiddleValue() const;
+    int GetTotalValue() const;
+    // The next stage after the bank was bought: empty and restarted now; posts REFRESH_BANK.
+    void Next();
+
     static engine::serialization::TypeSpec NrbfType(std::string_view library);
     engine::serialization::Value ToNrbf(
         std::string_view library = engine::serialization::kDefaultLibrary) const;

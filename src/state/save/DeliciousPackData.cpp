@@ -25,3 +25,20 @@ std::optional<DeliciousPackData> DeliciousPackData::FromNrbf(const Value& value,
     if (!reader.Finish(error)) return std::nullopt;
     return r;
 }
+
+int DeliciousPackData::GetPackIndex() {
+    // A damaged index is brought back into the rotation rather than handed out.
+    const int index = ((packIndex % kPackCount) + kPackCount) % kPackCount;
+    packIndex = (index + 1) % kPackCount;
+    return index;
+}
+
+bool DeliciousPackData::CanShowPopup() {
+    if (!firstShowed) {
+        firstShowed = true;
+        return true;
+    }
+    if (playedCount < kWinsBetweenShows) return false;
+    playedCount = 0;
+    return true;
+}

@@ -17,6 +17,14 @@ struct DeliciousPackData {
     int32_t playedCount = 0;
     bool firstShowed = false;
 
+    static constexpr int kPackCount = 4;
+    static constexpr int kWinsBetweenShows = 5;
+
+    // The pack to show, moving on to the next of the four.
+    int GetPackIndex();
+    // True the first time, then once every five won tiers (restarting the count).
+    bool CanShowPopup();
+
     static engine::serialization::TypeSpec NrbfType(std::string_view library);
     engine::serialization::Value ToNrbf(
         std::string_view library = engine::serialization::kDefaultLibrary) const;

@@ -22,3 +22,8 @@ std::optional<HappyShoppingData> HappyShoppingData::FromNrbf(const Value& value,
     if (!reader.Finish(error)) return std::nullopt;
     return r;
 }
+
+bool HappyShoppingData::IsTaken(int item) const {
+    return rewardedChecks && item >= 0 && static_cast<size_t>(item) < rewardedChecks->size() &&
+           (*rewardedChecks)[static_cast<size_t>(item)];
+}

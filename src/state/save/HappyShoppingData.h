@@ -16,6 +16,14 @@ struct HappyShoppingData {
     engine::DateTime startTime = RecordClock::Now();
     std::optional<std::vector<bool>> rewardedChecks = std::vector<bool>(3, false);
 
+    static constexpr RecordDuration kWindow = RecordClock::Hours(48);
+
+    RecordDuration LeftTime() const { return RecordClock::LeftOf(startTime, kWindow); }
+    bool IsTaken(int item) const;
+    // Both offers (items 0 and 1) taken.
+    bool IsAllBought() const { return IsTaken(0) && IsTaken(1); }
+    bool IsAllRewarded() const { return IsAllBought() && IsTaken(2); }
+
     static engine::serialization::TypeSpec NrbfType(std::string_view library);
     engine::serialization::Value ToNrbf(
         std::string_view library = engine::serialization::kDefaultLibrary) const;

@@ -18,6 +18,19 @@ struct JuicyFruitData {
     engine::DateTime lastTime = RecordClock::Today();
     engine::DateTime startTime = RecordClock::Now();
 
+    static constexpr RecordDuration kWindow = RecordClock::Hours(48);
+
+    RecordDuration LeftTime() const { return RecordClock::LeftOf(startTime, kWindow); }
+    bool IsTimeOver() const { return LeftTime() <= RecordDuration::zero(); }
+    // Prizes not yet won, the last one included (0 to 6).
+    int GetRamainingChances() const;
+    bool IsAllRewarded() const { return GetRamainingChances() == 0; }
+    // A prize not yet won, each with equal chance: 0 to 4 the ordinary ones, 5 the last; -1 when
+    // everything is won.
+    int GetRandomIndex() const;
+    // Whether prize i (0 to 5) has been won.
+    bool IsWon(int i) const;
+
     static engine::serialization::TypeSpec NrbfType(std::string_view library);
     engine::serialization::Value ToNrbf(
         std::string_view library = engine::serialization::kDefaultLibrary) const;

@@ -1,5 +1,7 @@
 #include "state/save/LimitBoostData.h"
 
+#include <chrono>
+
 #include "engine/serialization/NrbfFields.h"
 
 using namespace engine::serialization;
@@ -21,4 +23,15 @@ std::optional<LimitBoostData> LimitBoostData::FromNrbf(const Value& value, std::
     reader.Field("startTime", r.startTime).Field("totalTime", r.totalTime);
     if (!reader.Finish(error)) return std::nullopt;
     return r;
+}
+
+void LimitBoostData::AddTime(int minutes) {
+    const RecordDuration total{totalTime.ticks};
+    const RecordDuration added = std::chrono::minutes(minutes);
+    if (RecordClock::LeftOf(startTime, total) <= RecordDuration::zero()) {
+        startTime = RecordClock::Now();
+        totalTime.ticks = added.count();
+    } else {
+        totalTime.ticks = (total + added).count();
+    }
 }

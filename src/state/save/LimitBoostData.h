@@ -16,6 +16,9 @@ struct LimitBoostData {
     engine::DateTime startTime{};
     engine::serialization::TimeSpanValue totalTime{};
 
+    // Extends a running window by the minutes, or opens a new one from now.
+    void AddTime(int minutes);
+
     static engine::serialization::TypeSpec NrbfType(std::string_view library);
     engine::serialization::Value ToNrbf(
         std::string_view library = engine::serialization::kDefaultLibrary) const;

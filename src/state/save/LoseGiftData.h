@@ -17,6 +17,19 @@ struct LoseGiftData {
     std::optional<std::vector<std::pair<std::string, LevelLoseData>>> levelLoseDic{std::in_place};
     std::optional<std::vector<std::string>> recycleKeys{std::in_place};
 
+    // "{level}-{tier}", the level by its configured number.
+    static std::string Key(int level, int tier);
+    // A lost tier may be offered a gift (again), unless it was retired.
+    void LoseLevel(int level, int tier);
+    // A won tier is never offered a gift again.
+    void Win(int level, int tier);
+    // The next gift to offer, in the order the tiers were first lost: marks it offered and gives
+    // its key; retires tiers offered twice or claimed on the way. False with an empty key when
+    // there is none.
+    bool CanShowGift(std::string& key);
+    // The entry of a tier's key; null when there is none.
+    LevelLoseData* Find(const std::string& key);
+
     static engine::serialization::TypeSpec NrbfType(std::string_view library);
     engine::serialization::Value ToNrbf(
         std::string_view library = engine::serialization::kDefaultLibrary) const;

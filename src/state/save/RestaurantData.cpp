@@ -41,3 +41,8 @@ std::optional<RestaurantData> RestaurantData::FromNrbf(const Value& value, std::
     if (!reader.Finish(error)) return std::nullopt;
     return r;
 }
+
+void RestaurantData::ClearTempLevelUps() {
+    if (tempLevelUpFoods) tempLevelUpFoods->clear();
+    if (tempLevelUpMechines) tempLevelUpMechines->clear();
+}

@@ -29,6 +29,9 @@ struct RestaurantData {
     bool isResBoxOpen = false;
     bool isUnlocked = false;
 
+    // Ends the trial upgrades (when the map screen opens and when a replay starts).
+    void ClearTempLevelUps();
+
     static engine::serialization::TypeSpec NrbfType(std::string_view library);
     engine::serialization::Value ToNrbf(
         std::string_view library = engine::serialization::kDefaultLibrary) const;

@@ -1,5 +1,7 @@
 #include "state/save/SeasonData.h"
 
+#include <algorithm>
+
 #include "engine/serialization/NrbfFields.h"
 
 using namespace engine::serialization;
@@ -40,4 +42,16 @@ std::optional<SeasonData> SeasonData::FromNrbf(const Value& value, std::string* 
         .List("passRepeatLevel", r.passRepeatLevel);
     if (!reader.Finish(error)) return std::nullopt;
     return r;
+}
+
+bool SeasonData::HasClaim() const {
+    if (!passFreeClaimList || !passGoldClaimList) return false;
+    auto claimed = [](const std::vector<int32_t>& list, int level) {
+        return std::find(list.begin(), list.end(), level) != list.end();
+    };
+    for (int level = 0; level <= passLv; ++level) {
+        if (!claimed(*passFreeClaimList, level)) return true;
+        if (buyGoldPass && !claimed(*passGoldClaimList, level)) return true;
+    }
+    return false;
 }

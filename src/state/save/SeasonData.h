@@ -25,6 +25,10 @@ struct SeasonData {
     std::optional<std::vector<int32_t>> passGoldClaimList = std::nullopt;
     std::optional<std::vector<std::string>> passRepeatLevel{std::in_place};
 
+    // A pass level from 0 to passLv has its free reward, or (with the gold pass) its gold reward,
+    // still to claim. False while either claim list is missing.
+    bool HasClaim() const;
+
     static engine::serialization::TypeSpec NrbfType(std::string_view library);
     engine::serialization::Value ToNrbf(
         std::string_view library = engine::serialization::kDefaultLibrary) const;

@@ -8,6 +8,7 @@
 
 #include "engine/Clock.h"
 #include "engine/serialization/NrbfValue.h"
+#include "state/config/AccountReward.h"
 #include "state/save/RecordClock.h"
 
 // The streak challenge.
@@ -21,6 +22,21 @@ struct StreakChallengeData {
     bool isAcchived = false;
     bool isWinning = false;
     bool isFirst = true;
+
+    static constexpr RecordDuration kWindow = RecordClock::Hours(66);
+
+    // One more won tier in a row; counts 6, 11 and 17 reach a reward step.
+    void AddWinCount();
+    // The player gave the streak up: back to 0.
+    void ResetStreak();
+    RecordDuration LeftTime() const { return RecordClock::LeftOf(startTime, kWindow); }
+    // Whether the challenge is over; the first call that finds it over reports the finish, with
+    // the given progress level (the running game's without one).
+    bool IsTimeOver(int progressLevel);
+    bool IsTimeOver();
+    bool IsFinnalAcchive() const { return currentCount == 17; }
+    // The rewards of the step the count has reached; none below 6.
+    std::vector<AccountReward> GetRewards() const;
 
     static engine::serialization::TypeSpec NrbfType(std::string_view library);
     engine::serialization::Value ToNrbf(

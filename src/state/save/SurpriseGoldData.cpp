@@ -1,6 +1,7 @@
 #include "state/save/SurpriseGoldData.h"
 
 #include "engine/serialization/NrbfFields.h"
+#include "state/save/RecordRandom.h"
 
 using namespace engine::serialization;
 
@@ -28,4 +29,10 @@ std::optional<SurpriseGoldData> SurpriseGoldData::FromNrbf(const Value& value, s
         .Field("isFirstShowed", r.isFirstShowed);
     if (!reader.Finish(error)) return std::nullopt;
     return r;
+}
+
+std::vector<AccountReward> SurpriseGoldData::GetRewards() const {
+    static constexpr RewardType kBoosts[] = {RewardType::InstantCook, RewardType::UltraCooker,
+                                             RewardType::DoublePrice};
+    return {{RewardType::Diamond, 10}, {RewardType::InifLife, 15}, {kBoosts[RecordRandom::Range(0, 2)], 1}};
 }

@@ -8,6 +8,7 @@
 
 #include "engine/Clock.h"
 #include "engine/serialization/NrbfValue.h"
+#include "state/config/AccountReward.h"
 #include "state/save/RecordClock.h"
 
 // The gold surprise pack.
@@ -18,6 +19,10 @@ struct SurpriseGoldData {
     bool isShowedPopup = false;
     int32_t watchedAdCount = 0;
     bool isFirstShowed = false;
+
+    // 10 diamonds, 15 minutes of infinite energy and one boost drawn from instant cook, ultra
+    // cooker and double price.
+    std::vector<AccountReward> GetRewards() const;
 
     static engine::serialization::TypeSpec NrbfType(std::string_view library);
     engine::serialization::Value ToNrbf(

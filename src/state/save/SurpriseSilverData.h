@@ -16,6 +16,12 @@ struct SurpriseSilverData {
     int32_t passedLevelCount = 0;
     int32_t nextShowDelta = 0;
 
+    // One more won tier towards the next offer.
+    void PassLevel() { ++passedLevelCount; }
+    // Asked at each level's set-up: due when no gap is set or the gap is reached; a due pack sets
+    // the next gap (3 to 6 won tiers) and restarts the count.
+    bool CanShowPack();
+
     static engine::serialization::TypeSpec NrbfType(std::string_view library);
     engine::serialization::Value ToNrbf(
         std::string_view library = engine::serialization::kDefaultLibrary) const;

@@ -25,3 +25,9 @@ std::optional<VIPData> VIPData::FromNrbf(const Value& value, std::string* error)
     if (!reader.Finish(error)) return std::nullopt;
     return r;
 }
+
+void VIPData::RefreshTime() {
+    lastTime = RecordClock::Today();
+    isRewarded = false;
+    refreshCount = 5;
+}

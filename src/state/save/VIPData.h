@@ -17,6 +17,12 @@ struct VIPData {
     bool isRewarded = true;
     int32_t refreshCount = 5;
 
+    // Today's VIP reward is due again once the date moved past the last refresh; a clock set
+    // back never makes it due.
+    bool IsNewDay() const { return RecordClock::Today() > lastTime.Date(); }
+    // The daily reset, called by the VIP popup on a new day.
+    void RefreshTime();
+
     static engine::serialization::TypeSpec NrbfType(std::string_view library);
     engine::serialization::Value ToNrbf(
         std::string_view library = engine::serialization::kDefaultLibrary) const;

@@ -1,0 +1,57 @@
+#include "MyFramework/EventPermeate.h"
+
+#include "MyFramework/DebugMgr.h"
+#include "MyFramework/DropClickSetting.h"
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "engine/input/EventSystem.h"
+
+template <class H>
+bool EventPermeate::PassEvent(engine::PointerEventData& e, void (H::*method)(engine::PointerEventData&)) {
+    engine::GameObject* goal = target.Get();
+    engine::EventSystem* events = engine::EventSystem::Current();
+    if (!goal || !events) return false;
+    for (const auto& hit : events->RaycastAll(e.position)) {
+        if (hit.gameObject != goal) continue;  // a child of the target does not count
+        engine::ExecuteEvents::Execute<H>(goal, e, method);
+        return true;
+    }
+    return false;
+}
+
+void EventPermeate::OnPointerDown(engine::PointerEventData& e) {
+    if (!PassEvent<engine::IPointerDownHandler>(e, &engine::IPointerDownHandler::OnPointerDown)) return;
+    if (onPointDownTarget) onPointDownTarget();
+    ++currClickCount;
+    currDuration = ResetDuration;
+    if (currClickCount >= DropClickSetting::Get()) {
+        Reset();
+        if (onDoubleClickTarget) onDoubleClickTarget();
+    }
+}
+
+void EventPermeate::OnPointerUp(engine::PointerEventData& e) {
+    if (!PassEvent<engine::IPointerUpHandler>(e, &engine::IPointerUpHandler::OnPointerUp)) return;
+    if (onPointUpTarget) onPointUpTarget();
+}
+
+void EventPermeate::OnPointerClick(engine::PointerEventData& e) {
+    if (!PassEvent<engine::IPointerClickHandler>(e, &engine::IPointerClickHandler::OnPointerClick)) return;
+    DebugMgr::Log("Click");
+    if (onClickTarget) onClickTarget();
+}
+
+void EventPermeate::Reset() {
+    currClickCount = 0;
+    currDuration = 0;
+}
+
+void EventPermeate::Update() {
+    if (currClickCount <= 0) {
+        Reset();
+    } else if (currDuration <= 0) {
+        currClickCount = 0;
+    } else {
+        currDuration -= engine::Time::deltaTime();
+    }
+}

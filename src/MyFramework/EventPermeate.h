@@ -1,0 +1,40 @@
+#pragma once
+#include <functional>
+
+#include "engine/Component.h"
+#include "engine/input/PointerEvents.h"
+
+// A full-screen layer of the tutorial overlay that passes a gesture through to the one object it
+// points at, and counts repeated presses on it (the taps that throw food away).
+class EventPermeate final : public engine::Component,
+                            public engine::IPointerDownHandler,
+                            public engine::IPointerUpHandler,
+                            public engine::IPointerClickHandler {
+public:
+    static constexpr float ResetDuration = 0.5f;
+
+    engine::Ref<engine::GameObject> target;
+    std::function<void()> onPointDownTarget;
+    std::function<void()> onPointUpTarget;
+    std::function<void()> onClickTarget;
+    std::function<void()> onDoubleClickTarget;
+    int currClickCount = 0;
+    float currDuration = 0;
+
+    const char* TypeName() const override { return "EventPermeate"; }
+    std::unique_ptr<engine::Component> Clone() const override { return CloneAs(*this); }
+    void RemapRefs(const engine::RefMap& map) override { target.Remap(map); }
+
+    void OnPointerDown(engine::PointerEventData& e) override;
+    void OnPointerUp(engine::PointerEventData& e) override;
+    void OnPointerClick(engine::PointerEventData& e) override;
+    void Reset();
+
+protected:
+    void Update() override;
+
+private:
+    // Delivers the event to target when target itself is under the pointer.
+    template <class H>
+    bool PassEvent(engine::PointerEventData& e, void (H::*method)(engine::PointerEventData&));
+};

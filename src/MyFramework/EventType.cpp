@@ -1,0 +1,67 @@
+#include "MyFramework/EventType.h"
+
+namespace {
+constexpr const char* kNames[kEventTypeCount] = {
+    "REFRESH_LANGUAGE",
+    "UPDATE_INFIENERGY",
+    "START_GAME",
+    "SEND_FOOD_TO_CUSTOMER",
+    "AUTO_SEND_FOOD_TO_CUSTOMER",
+    "GAME_CURRENT_CUSTOMER",
+    "GAME_CHECK_CUSTOMER_OVER",
+    "GAME_GET_COINS",
+    "GAME_GET_DISH",
+    "GAME_GET_LIKE",
+    "GAME_PAUSE_COUNTINUE",
+    "GAME_LEAVE",
+    "GAME_OVERCOOK",
+    "GAME_DISCARD_FOOD",
+    "GAMEOVER_CUSTOMER",
+    "CLEAR_ALL_FOODS",
+    "CLEAR_ALL_OVERCOOK_FOOD",
+    "FILL_ALL_CUSTOMER_PROGRESS",
+    "FILL_ALL_COMPLETE_FOOD_PROGRESS",
+    "ADD_CUSTOMER",
+    "ADD_TIME",
+    "ADD_CHANCE",
+    "RECYCLE_CHARACTER_ANIM",
+    "LEVEL_OPEN_BOX",
+    "REFRESH_FOOD",
+    "REFRESH_MECHINE",
+    "FIND_LEVEL",
+    "REFRESH_ACCOUNT",
+    "REFRESH_ULTRACOOK_STATE",
+    "REFRESH_INSTANTCOOK_STATE",
+    "REFRESH_COMBO_TIME",
+    "ADD_BOOSTS",
+    "ON_GET_REWARD",
+    "TOP_SHOW_DEFAULT",
+    "TOP_HIDE_ALL",
+    "TOP_SHOW_SHOP",
+    "TOP_SHOW_EXP",
+    "TOP_SHOW_COIN",
+    "TOP_SHOW_COIN_AND_DIAMOND",
+    "UNLOCK_RESTAURANT",
+    "GAMEOVER_LEAVE_ALL_CUSTOMERS",
+    "CLICK_RESTAURANT",
+    "WAIT_COOK_COMPLETE",
+    "WAIT_CUSTOMER_WAIT",
+    "SHOW_HIDED_POPUP",
+    "SHOW_LEVEL_POPUP",
+    "REFRESH_BANK",
+    "RESET_FINGER_TIP",
+    "REFRESH_FINGER_TIP",
+    "SHOW_DISCARD_ANIM",
+    "DEBUG_ADD_LOG",
+    "CHECK_AUTO_FEED",
+    "UPDATE_MAP_VIEW",
+    "ON_GET_COMBO_COINS",
+    "REFRESH_COIN_ICON",
+};
+}  // namespace
+
+std::string EventTypeName(EventType e) {
+    int v = static_cast<int>(e);
+    if (v >= 0 && v < kEventTypeCount) return kNames[v];
+    return std::to_string(v);
+}

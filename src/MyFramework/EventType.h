@@ -1,0 +1,67 @@
+#pragma once
+#include <string>
+
+// Every event of the bus. The values are fixed: they are what the game's components agree on.
+enum class EventType : int {
+    REFRESH_LANGUAGE = 0,
+    UPDATE_INFIENERGY = 1,
+    START_GAME = 2,
+    SEND_FOOD_TO_CUSTOMER = 3,
+    AUTO_SEND_FOOD_TO_CUSTOMER = 4,
+    GAME_CURRENT_CUSTOMER = 5,
+    GAME_CHECK_CUSTOMER_OVER = 6,
+    GAME_GET_COINS = 7,
+    GAME_GET_DISH = 8,
+    GAME_GET_LIKE = 9,
+    GAME_PAUSE_COUNTINUE = 10,
+    GAME_LEAVE = 11,
+    GAME_OVERCOOK = 12,
+    GAME_DISCARD_FOOD = 13,
+    GAMEOVER_CUSTOMER = 14,
+    CLEAR_ALL_FOODS = 15,
+    CLEAR_ALL_OVERCOOK_FOOD = 16,
+    FILL_ALL_CUSTOMER_PROGRESS = 17,
+    FILL_ALL_COMPLETE_FOOD_PROGRESS = 18,
+    ADD_CUSTOMER = 19,
+    ADD_TIME = 20,
+    ADD_CHANCE = 21,
+    RECYCLE_CHARACTER_ANIM = 22,
+    LEVEL_OPEN_BOX = 23,
+    REFRESH_FOOD = 24,
+    REFRESH_MECHINE = 25,
+    FIND_LEVEL = 26,
+    REFRESH_ACCOUNT = 27,
+    REFRESH_ULTRACOOK_STATE = 28,
+    REFRESH_INSTANTCOOK_STATE = 29,
+    REFRESH_COMBO_TIME = 30,
+    ADD_BOOSTS = 31,
+    ON_GET_REWARD = 32,
+    TOP_SHOW_DEFAULT = 33,
+    TOP_HIDE_ALL = 34,
+    TOP_SHOW_SHOP = 35,
+    TOP_SHOW_EXP = 36,
+    TOP_SHOW_COIN = 37,
+    TOP_SHOW_COIN_AND_DIAMOND = 38,
+    UNLOCK_RESTAURANT = 39,
+    GAMEOVER_LEAVE_ALL_CUSTOMERS = 40,
+    CLICK_RESTAURANT = 41,
+    WAIT_COOK_COMPLETE = 42,
+    WAIT_CUSTOMER_WAIT = 43,
+    SHOW_HIDED_POPUP = 44,
+    SHOW_LEVEL_POPUP = 45,
+    REFRESH_BANK = 46,
+    RESET_FINGER_TIP = 47,
+    REFRESH_FINGER_TIP = 48,
+    SHOW_DISCARD_ANIM = 49,
+    DEBUG_ADD_LOG = 50,
+    CHECK_AUTO_FEED = 51,
+    UPDATE_MAP_VIEW = 52,
+    ON_GET_COMBO_COINS = 53,
+    REFRESH_COIN_ICON = 54,
+};
+
+inline constexpr int kEventTypeCount = 55;
+
+// The enumerator's name as written above (the bus's warnings name events this way); the number
+// for a value outside the list.
+std::string EventTypeName(EventType e);

@@ -1,0 +1,6 @@
+#include "MyFramework/PointerClickEvent.h"
+
+void PointerClickEvent::OnPointerDown() {}
+void PointerClickEvent::OnPointerClick() {
+    onClick.Invoke();
+}
