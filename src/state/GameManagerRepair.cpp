@@ -4,15 +4,7 @@
 #include "state/GlobalValues.h"
 #include "state/SaveManager.h"
 #include "state/save/GameProgressData.h"
-
-namespace {
-template <class T>
-std::vector<T>& GrowTo(std::optional<std::vector<T>>& list, size_t size) {
-    if (!list) list.emplace();
-    if (list->size() < size) list->resize(size);
-    return *list;
-}
-}  // namespace
+#include "state/save/RecordLists.h"
 
 void RepairProgress(GameProgressData& data, GlobalValues& values) {
     if (!data.mapList || data.mapList->empty()) return;
@@ -20,10 +12,9 @@ void RepairProgress(GameProgressData& data, GlobalValues& values) {
         // A progress past the configured maps stops at the last one instead of failing.
         if (m >= values.MapCount()) return;
         const auto& configured = *values.MapLists[static_cast<size_t>(m)];
-        auto& maps = GrowTo(data.mapList, static_cast<size_t>(m) + 1);
-        MapListData& entry = maps[static_cast<size_t>(m)];
+        MapListData& entry = GrowToIndex(data.mapList, static_cast<size_t>(m));
         if (m > 0 && entry.currRestaurant == 0) return;
-        auto& restaurants = GrowTo(entry.restaurantList, 0);
+        auto& restaurants = GrowToSize(entry.restaurantList, 0);
         const size_t count = configured.restaurants.size();
         for (size_t k = 0; k < count; ++k) {
             if (k >= restaurants.size()) return;
@@ -35,9 +26,8 @@ void RepairProgress(GameProgressData& data, GlobalValues& values) {
         if (m == data.currMap && m + 1 < values.MapCount() && last && data.keyCount >= last->totalKeyCount) {
             data.currMap = m + 1;
             values.SetSelectMap(m + 1);
-            auto& next = GrowTo(data.mapList, static_cast<size_t>(m) + 2)[static_cast<size_t>(m) + 1];
-            auto& nextList = GrowTo(next.restaurantList, 1);
-            nextList[0].isUnlocked = true;
+            MapListData& next = GrowToIndex(data.mapList, static_cast<size_t>(m) + 1);
+            GrowToIndex(next.restaurantList, 0).isUnlocked = true;
             return;
         }
     }

@@ -9,6 +9,7 @@
 #include "engine/Runtime.h"
 #include "state/GlobalValues.h"
 #include "state/save/RecordClock.h"
+#include "state/save/RecordLists.h"
 
 namespace {
 template <class T>
@@ -18,13 +19,6 @@ bool LoadInto(const char* file, T& out) {
         return true;
     }
     return false;
-}
-
-template <class T>
-std::vector<T>& Grow(std::optional<std::vector<T>>& list, size_t size) {
-    if (!list) list.emplace();
-    if (list->size() < size) list->resize(size);
-    return *list;
 }
 }  // namespace
 
@@ -64,9 +58,7 @@ SaveManager::SaveManager(::GlobalValues* values) {
 
     if (values) {
         values->SetSelectMap(GameData.currMap);
-        int local = 0;
-        auto& maps = Grow(GameData.mapList, static_cast<size_t>(std::max(0, GameData.currMap)) + 1);
-        if (GameData.currMap < values->MapCount()) local = maps[static_cast<size_t>(GameData.currMap)].currRestaurant;
+        int local = GameData.GetCurrentResIndex(values->MapLists);
         values->SetSelectRestaurant(values->TotalResIndex(GameData.currMap, local));
     }
     UpdateEnergy();
@@ -91,9 +83,8 @@ bool SaveManager::SaveGameData() {
 }
 
 RestaurantData& SaveManager::GetRestaurantData(int map, int res) {
-    auto& maps = Grow(GameData.mapList, static_cast<size_t>(std::max(0, map)) + 1);
-    auto& list = Grow(maps[static_cast<size_t>(std::max(0, map))].restaurantList, static_cast<size_t>(std::max(0, res)) + 1);
-    return list[static_cast<size_t>(std::max(0, res))];
+    MapListData& entry = GrowToIndex(GameData.mapList, static_cast<size_t>(std::max(0, map)));
+    return GrowToIndex(entry.restaurantList, static_cast<size_t>(std::max(0, res)));
 }
 
 void SaveManager::Repair(::AccountData& a) {

@@ -1,5 +1,7 @@
 #include "state/save/GameProgressData.h"
 
+#include "state/save/RecordLists.h"
+
 #include <algorithm>
 
 #include "engine/serialization/NrbfFields.h"
@@ -34,9 +36,7 @@ std::optional<GameProgressData> GameProgressData::FromNrbf(const Value& value, s
 namespace {
 
 MapListData& GrowTo(std::optional<std::vector<MapListData>>& list, int index) {
-    if (!list) list.emplace();
-    if (list->size() <= static_cast<size_t>(index)) list->resize(static_cast<size_t>(index) + 1);
-    return (*list)[static_cast<size_t>(index)];
+    return GrowToIndex(list, static_cast<size_t>(index));
 }
 
 const GameProgressData::MapListConfigs& RunningMaps() {

@@ -31,7 +31,7 @@ protected:
     }
     // The bar has gone and Play has popped in.
     bool PlayShown() {
-        auto* play = engine::GameObject::FindInScenes("Canvas/StartPanel/btn_Start");
+        auto* play = engine::GameObject::FindInScenes("Canvas/StartPanel/buttons/btn_Start");
         return !engine::GameObject::FindInScenes("Canvas/StartPanel/s_Progress") && play &&
                std::abs(play->rectTransform()->localScale.x - 1.0f) < 1e-3f;
     }
@@ -59,7 +59,7 @@ protected:
 TEST_F(GameManagerFlow, ANewPlayerGoesFromStartThroughTheLoadingSceneIntoTheFirstTier) {
     ASSERT_TRUE(StepUntilShown());
     EXPECT_EQ(scenes, std::vector<std::string>{"Start"});
-    ASSERT_TRUE(events.Tap("Canvas/StartPanel/btn_Start"));
+    ASSERT_TRUE(events.Tap("Canvas/StartPanel/buttons/btn_Start"));
     EXPECT_TRUE(harness.StepUntil([&] { return !scenes.empty() && scenes.back() == "Game"; }, 600));
     EXPECT_EQ(scenes, (std::vector<std::string>{"Start", "Progress", "Game"}));
 
@@ -74,13 +74,13 @@ TEST_F(GameManagerFlow, ARefusedEntryGivesTheScreenBackAndOffersEnergy) {
     GameManager::Instance().services().openEnergyPopup = [&] { ++offers; };
     ASSERT_TRUE(StepUntilShown());
     GameManager::Instance().SaveManager().AccountData.energy = 0;
-    ASSERT_TRUE(events.Tap("Canvas/StartPanel/btn_Start"));
+    ASSERT_TRUE(events.Tap("Canvas/StartPanel/buttons/btn_Start"));
     harness.Step(3);
     EXPECT_EQ(offers, 1);
     EXPECT_EQ(scenes, std::vector<std::string>{"Start"});
     EXPECT_EQ(engine::GameObject::FindInScenes("Canvas/StartPanel/mask"), nullptr)
         << "the screen is not left blocked";
-    ASSERT_TRUE(events.Tap("Canvas/StartPanel/btn_Start")) << "Play answers again";
+    ASSERT_TRUE(events.Tap("Canvas/StartPanel/buttons/btn_Start")) << "Play answers again";
     harness.Step(2);
     EXPECT_EQ(offers, 2);
 }
