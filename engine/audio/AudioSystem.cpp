@@ -47,13 +47,13 @@ double OggDuration(const std::string& path) {
 }
 
 double WavDuration(const std::string& path) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wav;
     Uint8* buf = nullptr;
     Uint32 len = 0;
-    if (!SDL_LoadWAV(path.c_str(), &spec, &buf, &len)) return 0;
+    if (!SDL_LoadWAV(path.c_str(), &wav, &buf, &len)) return 0;
     SDL_FreeWAV(buf);
     double bytesPerSec =
-        static_cast<double>(spec.freq) * spec.channels * (SDL_AUDIO_BITSIZE(spec.format) / 8);
+        static_cast<double>(wav.freq) * wav.channels * (SDL_AUDIO_BITSIZE(wav.format) / 8);
     return bytesPerSec > 0 ? len / bytesPerSec : 0;
 }
 
