@@ -1,0 +1,80 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "MyFramework/FSMSystem.h"
+#include "MyFramework/StateID.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Image.h"
+#include "state/config/FoodConfig.h"
+
+class GameLogic;
+
+// What a machine does with its finished ingredient: its group's OnGetFood takes it.
+using DeliverFoodListener =
+    std::function<void(class MechineBase* source, int foodLevel, const std::shared_ptr<const ExtendFood>& food,
+                       engine::GameObject* obj)>;
+
+// Effective level of a food in a level: its saved level, or 1 for a temporary upgrade of level 0.
+int EffectiveFoodLevel(const GameLogic* ctx, const std::string& foodName);
+
+// Shared part of cooking and drink machines: state machine, progress bar, times, boost flags.
+class MechineBase : public engine::Component {
+public:
+    std::unique_ptr<FSMSystem> m_fsmSystem;
+    std::shared_ptr<const ExtendFood> _food;
+    engine::Ref<engine::Image> progress;
+    engine::Ref<engine::Image> fill;
+    std::shared_ptr<const engine::Sprite> p_green, f_green, p_red, f_yellow, f_red;
+    engine::Ref<engine::GameObject> instantAnim;
+    engine::Ref<engine::GameObject> flyObj;
+    std::vector<DeliverFoodListener> onDeliverFood;
+    bool IsUltraCooker = false;
+    bool IsInstantCook = false;
+    int CookTime = 4;
+    int CompleteTime = 5;
+    int FoodIndex = 0;
+    int MechineIndex = 0;
+    bool CanDrop = false;
+    bool IsPause = false;
+    float scale = 1;
+
+    // The level context the food level is read from; the running game's when not set.
+    static const GameLogic* levelContextForTests;
+    static const GameLogic* LevelContext();
+
+    virtual void InitMechine(int level, int cookTime, bool isLocked);
+    virtual void OnDeliverFood();
+    virtual void FillCompletedProgress() {}
+    virtual void SetUltraCooker(bool) {}
+    virtual void RefreUltraCooker(bool) {}
+    virtual void SetInstantCook(bool) {}
+
+    void OnClick();
+    void DropFood();
+    StateID GetCurrentState() const;
+    void ChangeState(StateID id) {
+        if (m_fsmSystem) m_fsmSystem->ChangeStste(id);
+    }
+    void Wave();
+    void OnPauseOrContinue(bool isPause) { IsPause = isPause; }
+    void SetPause(bool p) { IsPause = p; }
+
+    void ShowProgress(bool show);
+    void ShowInstantAnim(bool show);
+    void SetFill(float v);
+
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+    const char* TypeName() const override { return "MechineBase"; }
+
+protected:
+    // The base part of initialisation, run by every override first.
+    void InitBase(int level);
+
+private:
+    bool listening_ = false;
+};

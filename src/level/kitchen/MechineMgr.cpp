@@ -1,0 +1,144 @@
+#include "level/kitchen/MechineMgr.h"
+
+#include "MyFramework/EventMgr.h"
+#include "engine/GameObject.h"
+#include "state/GameLogic.h"
+#include "state/save/UnitData.h"
+
+int MechineMgr::EffectiveMechineLevel(const GameLogic* ctx, const MechineInfo& info) {
+    if (!ctx) return 0;
+    for (const std::string* key : {&info.assetName, &info.mechineName}) {
+        auto it = ctx->MechineDatas.find(*key);
+        if (it != ctx->MechineDatas.end() && it->second) return it->second->currLevel;
+    }
+    return 0;
+}
+
+void MechineMgr::Init() {
+    _mechines.clear();
+    for (MechineBase* m : gameObject()->GetComponentsInChildren<MechineBase>()) _mechines.push_back(m);
+    const GameLogic* ctx = MechineBase::LevelContext();
+    const int n = int(_mechines.size());
+    bool lineLocked = true;
+    int level = 0;
+    const MechineLevelUp* entry = nullptr;
+    if (_mechineInfo && !_mechineInfo->levelUpInfo.empty()) {
+        int current = ctx ? ctx->CurrentLevel() : 0;
+        lineLocked = current + 1 < _mechineInfo->levelUpInfo.front().unlockLevel.levelIndex;
+        level = EffectiveMechineLevel(ctx, *_mechineInfo);
+        // A level beyond the configured entries is a configuration fault: use the highest entry.
+        if (level >= int(_mechineInfo->levelUpInfo.size())) level = int(_mechineInfo->levelUpInfo.size()) - 1;
+        entry = &_mechineInfo->levelUpInfo[level];
+    }
+    if (lineLocked || !entry) {
+        for (MechineBase* m : _mechines) m->InitMechine(0, 0, true);
+    } else {
+        for (int i = 1; i <= n; ++i) _mechines[n - i]->InitMechine(level, entry->seconds, i > entry->count);
+    }
+    RefreshUltraCookState();
+    RefreshInstantCookState();
+}
+
+engine::GameObject* MechineMgr::GetFirstMechine() {
+    return _mechines.empty() ? nullptr : _mechines.back()->gameObject();
+}
+
+void MechineMgr::StartGame() {
+    for (MechineBase* m : _mechines)
+        if (m->GetCurrentState() != StateID::Lock_Mechine && m->GetCurrentState() != startState) m->ChangeState(startState);
+}
+
+void MechineMgr::OnGetFood(MechineBase*, int, const std::shared_ptr<const ExtendFood>&, engine::GameObject*) {
+    for (auto it = _mechines.rbegin(); it != _mechines.rend(); ++it) {
+        if ((*it)->m_fsmSystem && (*it)->GetCurrentState() == StateID::Idle_State) {
+            (*it)->ChangeState(StateID::Cook_State);
+            return;
+        }
+    }
+}
+
+std::shared_ptr<const ExtendFood> MechineMgr::GetExtendFood() {
+    return _mechines.empty() ? nullptr : _mechines.front()->_food;
+}
+
+MechineBase* MechineMgr::GetCookingOrCompleteMechine() {
+    for (auto it = _mechines.rbegin(); it != _mechines.rend(); ++it) {
+        StateID s = (*it)->GetCurrentState();
+        if ((*it)->m_fsmSystem && (s == StateID::Cook_State || s == StateID::Comlpete_State)) return *it;
+    }
+    return nullptr;
+}
+
+void MechineMgr::TotalClick() {
+    if (_mechines.empty()) return;
+    EventMgr::TriggerEvent(EventType::RESET_FINGER_TIP);
+    for (auto it = _mechines.rbegin(); it != _mechines.rend(); ++it) {
+        if ((*it)->m_fsmSystem && (*it)->GetCurrentState() == StateID::Comlpete_State) {
+            (*it)->Wave();
+            (*it)->OnDeliverFood();
+            return;
+        }
+    }
+    _mechines.back()->Wave();
+}
+
+void MechineMgr::ClearAllFoods() {
+    // A locked machine has no idle state and stays locked.
+    for (MechineBase* m : _mechines)
+        if (m->m_fsmSystem && m->m_fsmSystem->GetState(StateID::Idle_State)) m->ChangeState(StateID::Idle_State);
+}
+
+void MechineMgr::ClearAllOvercookFoods() {
+    for (MechineBase* m : _mechines)
+        if (m->m_fsmSystem && m->GetCurrentState() == StateID::Overcook_State) m->ChangeState(StateID::Idle_State);
+}
+
+void MechineMgr::FillAllCompletedFoodsProgress() {
+    for (MechineBase* m : _mechines) m->FillCompletedProgress();
+}
+
+void MechineMgr::RefreshUltraCookState() {
+    const GameLogic* ctx = MechineBase::LevelContext();
+    bool on = ctx && ctx->BoostInfo.isUltraCookerOn;
+    for (MechineBase* m : _mechines) {
+        m->SetUltraCooker(on);
+        m->RefreUltraCooker(on);
+    }
+}
+
+void MechineMgr::RefreshInstantCookState() {
+    const GameLogic* ctx = MechineBase::LevelContext();
+    bool on = ctx && ctx->BoostInfo.isInstantCookOn;
+    for (MechineBase* m : _mechines) m->SetInstantCook(on);
+}
+
+void MechineMgr::OnAutoFeed() {
+    const GameLogic* ctx = MechineBase::LevelContext();
+    if (!ctx || !ctx->BoostInfo.isAutoFeedOn || !isPointerTotal) return;
+    auto machines = _mechines;
+    for (MechineBase* m : machines)
+        if (m->m_fsmSystem && m->GetCurrentState() == StateID::Comlpete_State) m->OnDeliverFood();
+}
+
+void MechineMgr::Start() {
+    EventMgr::AddEventListener(EventType::CLEAR_ALL_FOODS, this, &MechineMgr::ClearAllFoods);
+    EventMgr::AddEventListener(EventType::CLEAR_ALL_OVERCOOK_FOOD, this, &MechineMgr::ClearAllOvercookFoods);
+    EventMgr::AddEventListener(EventType::FILL_ALL_COMPLETE_FOOD_PROGRESS, this,
+                               &MechineMgr::FillAllCompletedFoodsProgress);
+    EventMgr::AddEventListener(EventType::REFRESH_ULTRACOOK_STATE, this, &MechineMgr::RefreshUltraCookState);
+    EventMgr::AddEventListener(EventType::REFRESH_INSTANTCOOK_STATE, this, &MechineMgr::RefreshInstantCookState);
+    EventMgr::AddEventListener(EventType::CHECK_AUTO_FEED, this, &MechineMgr::OnAutoFeed);
+    listening_ = true;
+}
+
+void MechineMgr::OnDestroy() {
+    if (!listening_) return;
+    listening_ = false;
+    EventMgr::RemoveEventListener(EventType::CLEAR_ALL_FOODS, this, &MechineMgr::ClearAllFoods);
+    EventMgr::RemoveEventListener(EventType::CLEAR_ALL_OVERCOOK_FOOD, this, &MechineMgr::ClearAllOvercookFoods);
+    EventMgr::RemoveEventListener(EventType::FILL_ALL_COMPLETE_FOOD_PROGRESS, this,
+                                  &MechineMgr::FillAllCompletedFoodsProgress);
+    EventMgr::RemoveEventListener(EventType::REFRESH_ULTRACOOK_STATE, this, &MechineMgr::RefreshUltraCookState);
+    EventMgr::RemoveEventListener(EventType::REFRESH_INSTANTCOOK_STATE, this, &MechineMgr::RefreshInstantCookState);
+    EventMgr::RemoveEventListener(EventType::CHECK_AUTO_FEED, this, &MechineMgr::OnAutoFeed);
+}

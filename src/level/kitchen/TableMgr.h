@@ -1,0 +1,34 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/ui/Image.h"
+
+class MechineMgr;
+class Selection;
+
+// The kitchen table's root: initialises its machine groups, starts them with the tier and opens
+// the trash-can lid when food is thrown away.
+class TableMgr : public engine::Component {
+public:
+    std::vector<MechineMgr*> mechineMgrs;
+    std::vector<engine::Ref<Selection>> selections;
+    engine::Ref<engine::Image> discardIcon;
+    std::shared_ptr<const engine::Sprite> openSprite, closeSprite;
+
+    void Init();
+    void StartGame();
+    void ShowDiscardAnim();
+    bool LidOpen() const { return lidOpen_; }
+
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+    const char* TypeName() const override { return "TableMgr"; }
+
+private:
+    bool listening_ = false;
+    bool lidOpen_ = false;
+    float lidLeft_ = 0;
+};
