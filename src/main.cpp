@@ -11,6 +11,7 @@
 #include "MyFramework/LocalizationMgr.h"
 #include "engine/assets/Settings.h"
 #include "engine/ui/UiStack.h"
+#include "level/kitchen/KitchenComponents.h"
 #include "services/PlatformServices.h"
 #include "services/ServiceComponents.h"
 #include "state/GameManager.h"
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
     DebugMgr::ConfigureDebugMode(engine::Settings::Instance().GetBool("debug"), cl.debug);
     if (!cl.lang.empty()) LocalizationMgr::commandLineLanguage = cl.lang;
     RegisterServiceComponents();
+    RegisterKitchenComponents();
     PlatformServices::Instance().InstallDesktop(runtime, cl.headless);
     PlatformServices::Connect(GameManager::Instance());
     StartMainRoad(runtime);

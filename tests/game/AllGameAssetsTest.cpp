@@ -8,6 +8,7 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/EngineComponents.h"
 #include "engine/testing/Harness.h"
+#include "level/kitchen/KitchenComponents.h"
 #include "services/ServiceComponents.h"
 #include "state/MainRoadComponents.h"
 #include "state/config/ConfigLoader.h"
@@ -21,6 +22,7 @@ TEST(GameAssets, EveryAssetLoadsWithTheGamesTypes) {
     engine::RegisterEngineComponents();
     RegisterMainRoadComponents();
     RegisterServiceComponents();
+    RegisterKitchenComponents();
     engine::testing::Harness harness;
     ConfigLoader registersConfigTypes;
     engine::AssetDatabase db(engine::Paths::AssetsPath());
