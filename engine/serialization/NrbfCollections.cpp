@@ -1,6 +1,7 @@
 #include "engine/serialization/NrbfCollections.h"
 
 #include <bit>
+#include <deque>
 
 namespace engine::serialization {
 
@@ -57,13 +58,60 @@ bool IsInt32(const Member* m) {
 
 }  // namespace
 
+namespace {
+
+// Generic type names are long and every list or dictionary of a record asks for its own again, so
+// the few distinct ones a thread meets are built once. Bounded: past the cap names are just built.
+class GenericNameCache {
+public:
+    template <class Build>
+    const std::string& Get(const TypeSpec& a, const TypeSpec* b, std::string_view library, Build build) {
+        for (const Entry& e : entries_) {
+            if (e.a == a && (b ? e.hasB && e.b == *b : !e.hasB) && e.library == library) return e.name;
+        }
+        if (entries_.size() >= kMaxEntries) {
+            scratch_ = build();
+            return scratch_;
+        }
+        Entry& e = entries_.emplace_back();
+        e.a = a;
+        e.hasB = b != nullptr;
+        if (b) e.b = *b;
+        e.library = std::string(library);
+        e.name = build();
+        return e.name;
+    }
+
+private:
+    static constexpr size_t kMaxEntries = 128;
+    struct Entry {
+        TypeSpec a, b;
+        bool hasB = false;
+        std::string library;
+        std::string name;
+    };
+    std::deque<Entry> entries_;  // stable references
+    std::string scratch_;
+};
+
+GenericNameCache& NameCache() {
+    thread_local GenericNameCache cache;
+    return cache;
+}
+
+}  // namespace
+
 std::string ListTypeName(const TypeSpec& element, std::string_view library) {
-    return std::string(kListPrefix) + element.AssemblyQualifiedName(library) + "]]";
+    return NameCache().Get(element, nullptr, library, [&] {
+        return std::string(kListPrefix) + element.AssemblyQualifiedName(library) + "]]";
+    });
 }
 
 std::string DictionaryTypeName(const TypeSpec& key, const TypeSpec& value, std::string_view library) {
-    return std::string(kDictionaryPrefix) + key.AssemblyQualifiedName(library) + "],[" +
-           value.AssemblyQualifiedName(library) + "]]";
+    return NameCache().Get(key, &value, library, [&] {
+        return std::string(kDictionaryPrefix) + key.AssemblyQualifiedName(library) + "],[" +
+               value.AssemblyQualifiedName(library) + "]]";
+    });
 }
 
 ListLayout DefaultListLayout(size_t size) {

@@ -167,34 +167,36 @@ class ClassBuilder {
 public:
     explicit ClassBuilder(std::string name, std::string_view library = kDefaultLibrary,
                           bool valueType = false)
-        : library_(library), cls_(MakeClass(std::move(name), library)) {
+        : cls_(MakeClass(std::move(name), library)) {
+        // The usual library is a constant; only another one is copied.
+        if (library != kDefaultLibrary) ownLibrary_.emplace(library);
         cls_->isValueType = valueType;
     }
 
     template <class T>
     ClassBuilder& Field(std::string name, const T& v) {
-        cls_->Add(std::move(name), NrbfTraits<T>::Type(library_), NrbfTraits<T>::To(v, library_));
+        cls_->Add(std::move(name), NrbfTraits<T>::Type(Library()), NrbfTraits<T>::To(v, Library()));
         return *this;
     }
 
     // List<T>; nothing is a null list.
     template <class T>
     ClassBuilder& List(std::string name, const std::optional<std::vector<T>>& v) {
-        const TypeSpec element = NrbfTraits<T>::Type(library_);
+        const TypeSpec element = NrbfTraits<T>::Type(Library());
         Value list;
         if (v)
-            list = MakeList(element, detail::ToValues(*v, library_), library_, std::nullopt,
-                            detail::SlackOf<T>(library_));
-        cls_->Add(std::move(name), ListType(element, library_), std::move(list));
+            list = MakeList(element, detail::ToValues(*v, Library()), Library(), std::nullopt,
+                            detail::SlackOf<T>(Library()));
+        cls_->Add(std::move(name), ListType(element, Library()), std::move(list));
         return *this;
     }
 
     // T[]; nothing is a null array.
     template <class T>
     ClassBuilder& Array(std::string name, const std::optional<std::vector<T>>& v) {
-        const TypeSpec element = NrbfTraits<T>::Type(library_);
+        const TypeSpec element = NrbfTraits<T>::Type(Library());
         Value array;
-        if (v) array = MakeArray(element, detail::ToValues(*v, library_));
+        if (v) array = MakeArray(element, detail::ToValues(*v, Library()));
         cls_->Add(std::move(name), TypeSpec::ArrayOf(element), std::move(array));
         return *this;
     }
@@ -202,24 +204,28 @@ public:
     // Dictionary<K,V> in the given order; nothing is a null dictionary.
     template <class K, class V>
     ClassBuilder& Dictionary(std::string name, const std::optional<std::vector<std::pair<K, V>>>& v) {
-        const TypeSpec key = NrbfTraits<K>::Type(library_);
-        const TypeSpec value = NrbfTraits<V>::Type(library_);
+        const TypeSpec key = NrbfTraits<K>::Type(Library());
+        const TypeSpec value = NrbfTraits<V>::Type(Library());
         Value dict;
         if (v) {
             std::vector<std::pair<Value, Value>> entries;
             entries.reserve(v->size());
             for (const auto& [k, x] : *v)
-                entries.emplace_back(NrbfTraits<K>::To(k, library_), NrbfTraits<V>::To(x, library_));
-            dict = MakeDictionary(key, value, std::move(entries), library_);
+                entries.emplace_back(NrbfTraits<K>::To(k, Library()), NrbfTraits<V>::To(x, Library()));
+            dict = MakeDictionary(key, value, std::move(entries), Library());
         }
-        cls_->Add(std::move(name), DictionaryType(key, value, library_), std::move(dict));
+        cls_->Add(std::move(name), DictionaryType(key, value, Library()), std::move(dict));
         return *this;
     }
 
     Value Build() { return cls_; }
 
 private:
-    std::string library_;
+    std::string_view Library() const {
+        return ownLibrary_ ? std::string_view(*ownLibrary_) : kDefaultLibrary;
+    }
+
+    std::optional<std::string> ownLibrary_;
     ClassPtr cls_;
 };
 

@@ -32,6 +32,10 @@ public:
             result.error = "stream larger than " + std::to_string(limits_.maxBytes) + " bytes";
             return result;
         }
+        // A record takes a dozen bytes or more; sizing the tables up front spares the rehashes.
+        const size_t guess = std::min(limits_.maxObjects, data_.size() / 16);
+        objects_.reserve(guess);
+        fixups_.reserve(guess);
         if (!ReadStream()) {
             result.error = "offset " + std::to_string(errorPos_) + ": " + error_;
             return result;

@@ -12,9 +12,17 @@ namespace {
 
 constexpr size_t kMaxInlineDepth = 256;
 
+// Lets the signature maps be probed with a reused buffer instead of a fresh string per object.
+struct StringHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+};
+template <class V>
+using StringMap = std::unordered_map<std::string, V, StringHash, std::equal_to<>>;
+
 class Writer {
 public:
-    explicit Writer(const WriterOptions& options) : options_(options) {}
+    explicit Writer(const WriterOptions& options) : options_(options) { out_.reserve(16u << 10); }
 
     EncodeResult Run(const Value& root) {
         EncodeResult result;
@@ -42,8 +50,9 @@ private:
     void I32(int32_t v) { Fixed(static_cast<uint32_t>(v)); }
     template <class U>
     void Fixed(U v) {
-        for (size_t i = 0; i < sizeof(U); ++i)
-            out_.push_back(static_cast<uint8_t>(static_cast<uint64_t>(v) >> (8 * i)));
+        uint8_t b[sizeof(U)];
+        for (size_t i = 0; i < sizeof(U); ++i) b[i] = static_cast<uint8_t>(static_cast<uint64_t>(v) >> (8 * i));
+        out_.insert(out_.end(), b, b + sizeof(U));
     }
     void String(std::string_view s) {
         auto len = static_cast<uint32_t>(s.size());
@@ -132,10 +141,15 @@ private:
         I32(0);
     }
 
-    std::string Signature(const ClassObject& c) const {
-        std::string sig = c.name;
+    // Fills sig_ with what makes two classes share metadata.
+    const std::string& Signature(const ClassObject& c) {
+        std::string& sig = sig_;
+        sig.assign(c.name);
         sig += '\0';
-        sig += c.isSystem ? std::string("\1") : LibraryOf(c.library);
+        if (c.isSystem)
+            sig += '\1';
+        else
+            sig += LibraryOf(c.library);
         for (const Member& m : c.members) {
             sig += '\0';
             sig += m.name;
@@ -183,14 +197,14 @@ private:
 
     bool Class(const ClassObject& c, int32_t id, size_t depth) {
         if (depth > kMaxInlineDepth) return Fail("structs nested too deeply in " + c.name);
-        std::string sig = Signature(c);
-        auto cached = metadata_.find(sig);
+        auto cached = metadata_.find(std::string_view(Signature(c)));
         if (cached != metadata_.end()) {
             U8(kRecordClassWithId);
             I32(id);
             I32(cached->second);
         } else {
             if (c.name.empty()) return Fail("class without a name");
+            std::string sig = sig_;  // kept as the map's key; sig_ is reused by the next class
             const int32_t ownLibrary = c.isSystem ? 0 : LibraryId(c.library);
             std::vector<int32_t> memberLibraries(c.members.size(), 0);
             for (size_t i = 0; i < c.members.size(); ++i) {
@@ -279,12 +293,15 @@ private:
 
     const void* ArrayKey(const ArrayPtr& a) {
         if (!a->sharedEmpty || !a->elements.empty()) return a.get();
-        std::string sig(1, static_cast<char>(a->element.kind));
+        std::string& sig = sig_;
+        sig.assign(1, static_cast<char>(a->element.kind));
         sig += static_cast<char>(a->element.primitive);
         sig += a->element.className;
         sig += '\0';
         sig += LibraryOf(a->element.library);
-        return sharedEmpty_.try_emplace(sig, a.get()).first->second;
+        auto it = sharedEmpty_.find(std::string_view(sig));
+        if (it == sharedEmpty_.end()) it = sharedEmpty_.emplace(sig, a.get()).first;
+        return it->second;
     }
 
     // A member or element value of a non-null, non-primitive declared type, or of any declared
@@ -412,9 +429,10 @@ private:
     std::unordered_map<const void*, int32_t> ids_;
     std::unordered_map<std::string, int32_t> libraries_;
     std::unordered_map<std::string, int32_t> strings_;
-    std::unordered_map<std::string, const void*> sharedEmpty_;
+    StringMap<const void*> sharedEmpty_;
     std::unordered_map<std::string, const void*> singletons_;
-    std::unordered_map<std::string, int32_t> metadata_;
+    StringMap<int32_t> metadata_;
+    std::string sig_;
     std::deque<Pending> queue_;
 };
 
