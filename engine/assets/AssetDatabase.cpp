@@ -136,6 +136,7 @@ public:
         if (!doc.contains("name")) root_->SetName(LastPart(assetPath_));
         Fill(doc, *root_, doc.contains("template"));
         for (auto& p : pending_) Bind(p);
+        for (auto& p : pending_) Check(p);
         return root;
     }
 
@@ -331,6 +332,15 @@ private:
             if (!f) Fail("'" + p.type->name + "' has no field '" + name + "'");
             f->bind(*p.component, Json(value), *this);
         }
+        path_ = std::move(saved);
+    }
+
+    void Check(const Pending& p) {
+        if (p.type->checks.empty()) return;
+        auto saved = path_;
+        path_ = p.jsonPath;
+        for (auto& check : p.type->checks)
+            if (std::string why = check(*p.component); !why.empty()) Fail("'" + p.type->name + "': " + why);
         path_ = std::move(saved);
     }
 

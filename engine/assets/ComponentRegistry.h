@@ -36,6 +36,8 @@
 //     Fixed arguments are values (numbers, strings, enums, assets), not object references.
 //   .Custom("value", [](Slider& s, const Json& j, BindContext& ctx) {...}) reads a field through
 //   a setter; FieldCodec<T>::Bind(out, j, ctx) does the usual parsing inside it.
+//   .Check([](const Popup& p) -> std::string {...}) runs once the template has bound all fields
+//   (overrides included); a non-empty answer fails the load with it (required references...).
 //
 // Instantiate copies registered components that do not override Clone() with their copy
 // constructor (or field by field when they have none), and re-points their Ref and Event fields
@@ -422,6 +424,8 @@ struct ComponentType {
     std::function<std::unique_ptr<Component>(const Component&)> copyConstruct;  // empty if not copyable
     std::vector<FieldInfo> fields;
     std::vector<MethodInfo> methods;
+    // Run after a template bound the fields; each returns why the component is unusable, or "".
+    std::vector<std::function<std::string(const Component&)>> checks;
 
     const FieldInfo* FindField(std::string_view n) const {
         for (auto& f : fields)
@@ -474,6 +478,13 @@ public:
             bind(static_cast<T&>(c), j, ctx);
         };
         Put(std::move(f));
+        return *this;
+    }
+
+    // A check of the bound component (see ComponentType::checks).
+    ComponentTypeBuilder& Check(std::function<std::string(const T&)> check) {
+        type_.checks.push_back(
+            [check = std::move(check)](const Component& c) { return check(static_cast<const T&>(c)); });
         return *this;
     }
 
@@ -618,6 +629,7 @@ ComponentTypeBuilder<T>& ComponentTypeBuilder<T>::Base() {
     }
     for (auto& m : base->methods)
         if (!type_.FindMethod(m.name)) type_.methods.push_back(m);
+    for (auto& c : base->checks) type_.checks.push_back(c);
     return *this;
 }
 
