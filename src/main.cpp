@@ -11,6 +11,10 @@
 #include "MyFramework/LocalizationMgr.h"
 #include "engine/assets/Settings.h"
 #include "engine/ui/UiStack.h"
+#include "level/customers/CustomerComponents.h"
+#include "level/foods/CookElementComponents.h"
+#include "level/foods/DrinkElementComponents.h"
+#include "level/foods/PlateMakeElementComponents.h"
 #include "level/kitchen/KitchenComponents.h"
 #include "services/PlatformServices.h"
 #include "services/ServiceComponents.h"
@@ -40,6 +44,10 @@ int main(int argc, char** argv) {
     if (!cl.lang.empty()) LocalizationMgr::commandLineLanguage = cl.lang;
     RegisterServiceComponents();
     RegisterKitchenComponents();
+    RegisterCookElementComponents();
+    RegisterDrinkElementComponents();
+    RegisterPlateMakeElementComponents();
+    RegisterCustomerComponents();
     PlatformServices::Instance().InstallDesktop(runtime, cl.headless);
     PlatformServices::Connect(GameManager::Instance());
     StartMainRoad(runtime);

@@ -29,6 +29,8 @@ GameLogic::GameLogic(::GlobalValues& values, ::SaveManager& save, int res, int l
     MechineConfig = values.GetMechineConfig(res);
 
     RestaurantData& record = save.GetRestaurantData(values.SelectMap, values.LocalResIndex(res));
+    if (record.tempLevelUpFoods) TempLevelUpFoods = *record.tempLevelUpFoods;
+    if (record.tempLevelUpMechines) TempLevelUpMechines = *record.tempLevelUpMechines;
     if (FoodConfig)
         BindUnits(
             record.foodDataList, FoodConfig->foods, [](const ExtendFood& f) { return f.foodName; },

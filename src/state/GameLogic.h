@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/Object.h"
 #include "state/BoostInfo.h"
@@ -39,6 +40,9 @@ public:
     // progress record, whose lists are not resized while a level runs.
     std::map<std::string, UnitData*> FoodDatas;
     std::map<std::string, UnitData*> MechineDatas;
+    // The current restaurant's temporary upgrades, as saved when the level was entered.
+    std::vector<std::string> TempLevelUpFoods;
+    std::vector<std::string> TempLevelUpMechines;
     bool IsShowedAd = false;
     int AdBoostIndex = -1;
     bool IsTempPlay = false;

@@ -4,19 +4,17 @@
 #include "MyFramework/EventMgr.h"
 #include "engine/RectTransform.h"
 #include "engine/Time.h"
+#include "engine/motion/Shortcuts.h"
 
 namespace {
 void PlayEffect(const char* name) {
     if (AudioMgr::HasInstance()) AudioMgr::Instance().PlayEffect(name);
 }
-float BarScale(CookMechine* m) {
+engine::RectTransform* Bar(CookMechine* m) {
     auto* p = m->progress.Get();
-    return p && p->rectTransform() ? p->rectTransform()->localScale.x : 1.0f;
+    return p ? p->rectTransform() : nullptr;
 }
-void SetBarScale(CookMechine* m, float s) {
-    auto* p = m->progress.Get();
-    if (p && p->rectTransform()) p->rectTransform()->localScale = {s, s, 1};
-}
+void SetBarScale(CookMechine* m, float s) { m->SetBarScale(s); }
 void SetBarSprites(CookMechine* m, const std::shared_ptr<const engine::Sprite>& frame,
                    const std::shared_ptr<const engine::Sprite>& fillSprite) {
     if (auto* p = m->progress.Get()) p->SetSprite(frame);
@@ -61,7 +59,7 @@ void CookMechine::RefreUltraCooker(bool isUltraCooker) {
 void CookMechine::SetInstantCook(bool isInstantCook) {
     IsInstantCook = isInstantCook;
     if (GetCurrentState() == StateID::Cook_State && isInstantCook) {
-        ShowInstantAnim(true);
+        PlayInstantAnim();
         ChangeState(StateID::Comlpete_State);
     }
 }
@@ -82,7 +80,7 @@ void CookMake::OnEnter() {
     EventMgr::TriggerEvent(EventType::REFRESH_FINGER_TIP);
     if (m_->CookElement) m_->CookElement->OnCook();
     if (m_->IsInstantCook) {
-        m_->ShowInstantAnim(true);
+        m_->PlayInstantAnim();
         m_->ShowProgress(false);
         m_fsm->ChangeStste(StateID::Comlpete_State);
         return;
@@ -91,7 +89,13 @@ void CookMake::OnEnter() {
     currentTime = 0;
     SetBarSprites(m_, m_->p_green, m_->f_green);
     m_->SetFill(0);
+    // The pop grows to the bar's rest size, not its size of the moment, so a pop cut short by
+    // another one cannot leave the bar small.
+    m_->barAnim.Kill();
+    SetBarScale(m_, 0);
     m_->ShowProgress(true);
+    if (auto* bar = Bar(m_))
+        m_->barAnim = engine::tween::DOScale(bar, m_->barScale, 0.15f).SetTarget(bar->gameObject());
 }
 
 void CookMake::OnCheck() {
@@ -109,17 +113,49 @@ void CookMake::OnCheck() {
 void CookComplete::OnEnter() {
     PlayEffect("meat_complete");
     if (m_->CookElement) m_->CookElement->OnComplete();
-    if (!pulsing) scale = BarScale(m_);
-    pulsing = false;  // a restart stops the pulse
+    scale = m_->barScale;
+    StopPulse();  // a restart stops the pulse
+    m_->barAnim.Kill();
     SetBarScale(m_, scale);
     if (m_->IsUltraCooker) {
         m_->ShowProgress(false);
         return;
     }
     currentTime = 0;
-    m_->ShowProgress(true);
-    SetBarSprites(m_, m_->p_red, m_->f_yellow);
     m_->SetFill(0);
+    m_->ShowProgress(true);
+    auto* bar = Bar(m_);
+    if (!bar) return;
+    CookMechine* m = m_;
+    float rest = scale;
+    m_->barAnim = engine::tween::Sequence()
+                      .Append(engine::tween::DOScale(bar, 0.0f, 0.15f))
+                      .AppendCallback([m] {
+                          SetBarSprites(m, m->p_red, m->f_yellow);
+                          m->SetFill(0);
+                      })
+                      .Append(engine::tween::DOScale(bar, rest, 0.15f))
+                      .SetTarget(bar->gameObject());
+}
+
+void CookComplete::StartPulse() {
+    pulsing = true;
+    auto* bar = Bar(m_);
+    if (!bar) return;
+    m_->barAnim.Kill();
+    SetBarScale(m_, scale);
+    waveAnim = engine::tween::Sequence()
+                   .Append(engine::tween::DOScale(bar, 1.1f * scale, 0.2f))
+                   .Append(engine::tween::DOScale(bar, scale, 0.2f))
+                   .SetLoops(-1)
+                   .SetTarget(bar->gameObject());
+}
+
+void CookComplete::StopPulse() {
+    if (!pulsing && !waveAnim.IsActive()) return;
+    pulsing = false;
+    waveAnim.Kill();
+    SetBarScale(m_, scale);
 }
 
 void CookComplete::OnCheck() {
@@ -135,19 +171,14 @@ void CookComplete::OnCheck() {
     bool isRed = fillImg && m_->f_red ? fillImg->sprite == m_->f_red : pulsing;
     if (f >= 0.8f && !isRed) {
         if (fillImg) fillImg->SetSprite(m_->f_red);
-        pulsing = true;
-        SetBarScale(m_, scale);
+        StartPulse();
     } else if (f < 0.8f && pulsing) {
-        pulsing = false;
-        SetBarScale(m_, scale);
+        StopPulse();
     }
     if (currentTime >= time) m_fsm->ChangeStste(StateID::Overcook_State);
 }
 
-void CookComplete::OnExit() {
-    pulsing = false;
-    SetBarScale(m_, scale);
-}
+void CookComplete::OnExit() { StopPulse(); }
 
 void OvercookedState::OnEnter() {
     EventMgr::TriggerEvent(EventType::REFRESH_FINGER_TIP);

@@ -57,7 +57,10 @@ public:
     bool Pulsing() const { return pulsing; }
 
 private:
+    void StartPulse();
+    void StopPulse();
     CookMechine* m_;
+    engine::tween::SequenceHandle waveAnim;
     float time;
     float currentTime = 0;
     bool pulsing = false;

@@ -35,7 +35,7 @@ void DrinkMechine::OnDeliverFood() {
 void DrinkMechine::SetInstantCook(bool isInstantCook) {
     IsInstantCook = isInstantCook;
     if (isInstantCook && GetCurrentState() == StateID::Cook_State) {
-        ShowInstantAnim(true);
+        PlayInstantAnim();
         ChangeState(StateID::Comlpete_State);
     }
 }
@@ -65,7 +65,7 @@ void DrinkCook::OnEnter() {
     m_->SetFill(0);
     currTime = 0;
     if (m_->IsInstantCook) {
-        m_->ShowInstantAnim(true);
+        m_->PlayInstantAnim();
         m_fsm->ChangeStste(StateID::Comlpete_State);
         return;
     }

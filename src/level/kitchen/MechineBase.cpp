@@ -1,18 +1,58 @@
 #include "level/kitchen/MechineBase.h"
 
+#include <algorithm>
+
 #include "MyFramework/EventMgr.h"
 #include "engine/RectTransform.h"
+#include "level/kitchen/KitchenUnlock.h"
+#include "engine/motion/Shortcuts.h"
+#include "engine/motion/SkeletonGraphic.h"
 #include "state/GameLogic.h"
 #include "state/GameManager.h"
 #include "state/save/UnitData.h"
 
 const GameLogic* MechineBase::levelContextForTests = nullptr;
 
+namespace {
+bool Listed(const std::vector<std::string>& names, const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+}  // namespace
+
 int EffectiveFoodLevel(const GameLogic* ctx, const std::string& foodName) {
     if (!ctx) return 0;
     auto it = ctx->FoodDatas.find(foodName);
-    if (it == ctx->FoodDatas.end() || !it->second) return 0;
-    return it->second->currLevel;
+    int level = it == ctx->FoodDatas.end() || !it->second ? 0 : it->second->currLevel;
+    return level == 0 && Listed(ctx->TempLevelUpFoods, foodName) ? 1 : level;
+}
+
+int EffectiveMechineLevel(const GameLogic* ctx, const MechineInfo& info) {
+    if (!ctx) return 0;
+    int level = 0;
+    // Saved machine data is keyed by the asset name; lines written in place go by their name.
+    for (const std::string* key : {&info.assetName, &info.mechineName}) {
+        auto it = ctx->MechineDatas.find(*key);
+        if (it != ctx->MechineDatas.end() && it->second) {
+            level = it->second->currLevel;
+            break;
+        }
+    }
+    bool temp = Listed(ctx->TempLevelUpMechines, info.assetName) || Listed(ctx->TempLevelUpMechines, info.mechineName);
+    return level == 0 && temp ? 1 : level;
+}
+
+bool LineUnlocked(const GameLogic* ctx, const MechineInfo* info) {
+    if (!info || info->levelUpInfo.empty()) return false;
+    return (ctx ? ctx->CurrentLevel() : 0) + 1 >= info->levelUpInfo.front().unlockLevel.levelIndex;
+}
+
+const MechineLevelUp* LineEntry(const GameLogic* ctx, const MechineInfo* info, int* level) {
+    if (!info || info->levelUpInfo.empty()) return nullptr;
+    int l = EffectiveMechineLevel(ctx, *info);
+    if (l >= int(info->levelUpInfo.size())) l = int(info->levelUpInfo.size()) - 1;
+    if (l < 0) l = 0;
+    if (level) *level = l;
+    return &info->levelUpInfo[size_t(l)];
 }
 
 const GameLogic* MechineBase::LevelContext() {
@@ -24,6 +64,8 @@ const GameLogic* MechineBase::LevelContext() {
 void MechineBase::InitBase(int level) {
     auto* rt = rectTransform();
     scale = rt ? rt->localScale.x : 1.0f;
+    auto* bar = progress.Get();
+    barScale = bar && bar->rectTransform() ? bar->rectTransform()->localScale.x : 1.0f;
     m_fsmSystem = std::make_unique<FSMSystem>(gameObject());
     FoodIndex = _food ? EffectiveFoodLevel(LevelContext(), _food->foodName) : 0;
     MechineIndex = level;
@@ -36,9 +78,7 @@ void MechineBase::InitMechine(int level, int, bool) { InitBase(level); }
 
 void MechineBase::OnDeliverFood() {
     // The receiver sets the machine back to idle when it takes the ingredient.
-    auto listeners = onDeliverFood;
-    for (auto& l : listeners)
-        if (l) l(this, FoodIndex, _food, nullptr);
+    onDeliverFood.Invoke(this, FoodIndex, _food, nullptr);
 }
 
 void MechineBase::OnClick() {
@@ -58,8 +98,26 @@ StateID MechineBase::GetCurrentState() const {
 }
 
 void MechineBase::Wave() {
-    // Tap feedback restarts from the rest size; the pulse itself is left to the element visuals.
-    if (auto* rt = rectTransform()) rt->localScale = {scale, scale, rt->localScale.z};
+    // A second tap restarts the feedback from the rest size.
+    waveAnim.Kill();
+    auto* rt = rectTransform();
+    if (!rt) return;
+    rt->localScale = {scale, scale, rt->localScale.z};
+    waveAnim = engine::tween::Sequence()
+                   .Append(engine::tween::DOScale(rt, 1.1f * scale, 0.1f).SetEase(engine::tween::Ease::OutSine))
+                   .Append(engine::tween::DOScale(rt, scale, 0.1f).SetEase(engine::tween::Ease::OutSine))
+                   .SetTarget(gameObject());
+}
+
+void MechineBase::SetBarScale(float s) {
+    auto* p = progress.Get();
+    if (p && p->rectTransform()) p->rectTransform()->localScale = {s, s, 1};
+}
+
+void MechineBase::PlayInstantAnim() {
+    ShowInstantAnim(true);
+    if (auto* a = instantAnim.Get())
+        if (auto* sk = a->GetComponent<engine::SkeletonGraphic>()) sk->SetAnimation(0, "animation", false);
 }
 
 void MechineBase::ShowProgress(bool show) {
@@ -84,6 +142,7 @@ void MechineBase::Update() {
 }
 
 void MechineBase::OnDestroy() {
+    waveAnim.Kill();
     if (listening_)
         EventMgr::RemoveEventListener(EventType::GAME_PAUSE_COUNTINUE, this, &MechineBase::OnPauseOrContinue);
     listening_ = false;

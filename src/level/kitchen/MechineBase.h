@@ -7,18 +7,25 @@
 #include "MyFramework/StateID.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
+#include "engine/assets/Event.h"
+#include "engine/motion/Tween.h"
 #include "engine/ui/Image.h"
 #include "state/config/FoodConfig.h"
+#include "state/config/MechineConfig.h"
 
 class GameLogic;
 
-// What a machine does with its finished ingredient: its group's OnGetFood takes it.
-using DeliverFoodListener =
-    std::function<void(class MechineBase* source, int foodLevel, const std::shared_ptr<const ExtendFood>& food,
-                       engine::GameObject* obj)>;
+class MechineBase;
 
-// Effective level of a food in a level: its saved level, or 1 for a temporary upgrade of level 0.
+// A finished ingredient handed on (source machine or none, food level, ingredient, a one-use
+// portion's object or none); wired in the table templates to a receiver's OnGetFood.
+using DeliverFoodEvent =
+    engine::Event<engine::Ref<MechineBase>, int, std::shared_ptr<const ExtendFood>, engine::Ref<engine::GameObject>>;
+
+// Effective level of a food or machine line in a level: its saved level, or 1 for a temporary
+// upgrade of the current restaurant while the saved level is 0.
 int EffectiveFoodLevel(const GameLogic* ctx, const std::string& foodName);
+int EffectiveMechineLevel(const GameLogic* ctx, const MechineInfo& info);
 
 // Shared part of cooking and drink machines: state machine, progress bar, times, boost flags.
 class MechineBase : public engine::Component {
@@ -30,7 +37,7 @@ public:
     std::shared_ptr<const engine::Sprite> p_green, f_green, p_red, f_yellow, f_red;
     engine::Ref<engine::GameObject> instantAnim;
     engine::Ref<engine::GameObject> flyObj;
-    std::vector<DeliverFoodListener> onDeliverFood;
+    DeliverFoodEvent onDeliverFood;
     bool IsUltraCooker = false;
     bool IsInstantCook = false;
     int CookTime = 4;
@@ -40,6 +47,10 @@ public:
     bool CanDrop = false;
     bool IsPause = false;
     float scale = 1;
+    engine::tween::SequenceHandle waveAnim;
+    engine::tween::TweenHandle barAnim;  // the bar's pop in or out
+    // The progress bar's own scale at initialisation, the rest size of its pop and pulse.
+    float barScale = 1;
 
     // The level context the food level is read from; the running game's when not set.
     static const GameLogic* levelContextForTests;
@@ -64,6 +75,9 @@ public:
 
     void ShowProgress(bool show);
     void ShowInstantAnim(bool show);
+    // Shows the instant-cook effect and plays its clip "animation" once.
+    void PlayInstantAnim();
+    void SetBarScale(float s);
     void SetFill(float v);
 
     void Start() override;

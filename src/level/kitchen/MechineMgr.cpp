@@ -1,17 +1,14 @@
 #include "level/kitchen/MechineMgr.h"
 
 #include "MyFramework/EventMgr.h"
+#include "MyFramework/MyClickEvent.h"
 #include "engine/GameObject.h"
+#include "level/kitchen/DropClickEvent.h"
+#include "level/kitchen/KitchenUnlock.h"
 #include "state/GameLogic.h"
-#include "state/save/UnitData.h"
 
 int MechineMgr::EffectiveMechineLevel(const GameLogic* ctx, const MechineInfo& info) {
-    if (!ctx) return 0;
-    for (const std::string* key : {&info.assetName, &info.mechineName}) {
-        auto it = ctx->MechineDatas.find(*key);
-        if (it != ctx->MechineDatas.end() && it->second) return it->second->currLevel;
-    }
-    return 0;
+    return ::EffectiveMechineLevel(ctx, info);
 }
 
 void MechineMgr::Init() {
@@ -19,24 +16,44 @@ void MechineMgr::Init() {
     for (MechineBase* m : gameObject()->GetComponentsInChildren<MechineBase>()) _mechines.push_back(m);
     const GameLogic* ctx = MechineBase::LevelContext();
     const int n = int(_mechines.size());
-    bool lineLocked = true;
     int level = 0;
-    const MechineLevelUp* entry = nullptr;
-    if (_mechineInfo && !_mechineInfo->levelUpInfo.empty()) {
-        int current = ctx ? ctx->CurrentLevel() : 0;
-        lineLocked = current + 1 < _mechineInfo->levelUpInfo.front().unlockLevel.levelIndex;
-        level = EffectiveMechineLevel(ctx, *_mechineInfo);
-        // A level beyond the configured entries is a configuration fault: use the highest entry.
-        if (level >= int(_mechineInfo->levelUpInfo.size())) level = int(_mechineInfo->levelUpInfo.size()) - 1;
-        entry = &_mechineInfo->levelUpInfo[level];
-    }
-    if (lineLocked || !entry) {
+    const MechineLevelUp* entry = LineUnlocked(ctx, _mechineInfo.get()) ? LineEntry(ctx, _mechineInfo.get(), &level)
+                                                                       : nullptr;
+    if (!entry) {
         for (MechineBase* m : _mechines) m->InitMechine(0, 0, true);
     } else {
         for (int i = 1; i <= n; ++i) _mechines[n - i]->InitMechine(level, entry->seconds, i > entry->count);
     }
+    WireTaps();
     RefreshUltraCookState();
     RefreshInstantCookState();
+}
+
+void MechineMgr::WireTaps() {
+    if (wired_) return;
+    wired_ = true;
+    // A tap target already placed in the template is reused, so one press never fires twice.
+    auto clickOn = [](engine::GameObject* go) {
+        auto* c = go->GetComponent<MyClickEvent>();
+        return c ? c : go->AddComponent<MyClickEvent>();
+    };
+    if (isPointerTotal) {
+        auto* click = clickOn(gameObject());
+        engine::Ref<MechineMgr> self(this);
+        click->onClick.AddListener([self] {
+            if (auto* g = self.Get()) g->TotalClick();
+        });
+        return;
+    }
+    for (MechineBase* m : _mechines) {
+        auto* click = clickOn(m->gameObject());
+        engine::Ref<MechineBase> machine(m);
+        engine::Ref<DropClickEvent> drop(m->gameObject()->GetComponent<DropClickEvent>());
+        click->onClick.AddListener([machine, drop] {
+            if (auto* mm = machine.Get()) mm->OnClick();
+            if (auto* d = drop.Get()) d->OnClick();
+        });
+    }
 }
 
 engine::GameObject* MechineMgr::GetFirstMechine() {
@@ -80,6 +97,15 @@ void MechineMgr::TotalClick() {
         }
     }
     _mechines.back()->Wave();
+    // The group's one tap target is also the burnt food's: count it towards throwing away the
+    // burnt food nearest the end, else that food could only go by the level's clear events.
+    for (auto it = _mechines.rbegin(); it != _mechines.rend(); ++it) {
+        if ((*it)->GetCurrentState() != StateID::Overcook_State) continue;
+        if (auto* drop = (*it)->gameObject()->GetComponent<DropClickEvent>()) {
+            drop->OnClick();
+            return;
+        }
+    }
 }
 
 void MechineMgr::ClearAllFoods() {
@@ -100,9 +126,22 @@ void MechineMgr::FillAllCompletedFoodsProgress() {
 void MechineMgr::RefreshUltraCookState() {
     const GameLogic* ctx = MechineBase::LevelContext();
     bool on = ctx && ctx->BoostInfo.isUltraCookerOn;
+    auto show = [&](engine::Image* img) {
+        if (!img) return;
+        img->SetSprite(on ? ultraImage : normalImage);
+        img->SetNativeSize();
+    };
+    if (!enableUltraView) {
+        for (MechineBase* m : _mechines) {
+            m->SetUltraCooker(on);
+            m->RefreUltraCooker(on);
+        }
+        return;
+    }
+    if (isTotalView) show(gameObject()->GetComponent<engine::Image>());
     for (MechineBase* m : _mechines) {
+        if (!isTotalView) show(m->gameObject()->GetComponent<engine::Image>());
         m->SetUltraCooker(on);
-        m->RefreUltraCooker(on);
     }
 }
 

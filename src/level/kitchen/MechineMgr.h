@@ -4,6 +4,7 @@
 
 #include "MyFramework/StateID.h"
 #include "engine/Component.h"
+#include "engine/ui/Image.h"
 #include "level/kitchen/MechineBase.h"
 #include "state/config/MechineConfig.h"
 
@@ -15,6 +16,11 @@ public:
     StateID startState = StateID::Idle_State;
     std::shared_ptr<const MechineInfo> _mechineInfo;
     std::vector<MechineBase*> _mechines;
+    // The group shows the ultra cooker by swapping pictures itself: its own image (isTotalView)
+    // or each machine's.
+    bool enableUltraView = false;
+    bool isTotalView = false;
+    std::shared_ptr<const engine::Sprite> ultraImage, normalImage;
 
     virtual void Init();
     virtual engine::GameObject* GetFirstMechine();
@@ -25,6 +31,11 @@ public:
     virtual MechineBase* GetCookingOrCompleteMechine();
     virtual void ClearAllFoods();
 
+    // OnGetFood as the table templates call it (from a deliver or selection event).
+    void OnGetFoodEvent(engine::Ref<MechineBase> mechineFrom, int level, std::shared_ptr<const ExtendFood> food,
+                        engine::Ref<engine::GameObject> obj) {
+        OnGetFood(mechineFrom.Get(), level, food, obj.Get());
+    }
     void TotalClick();
     void ClearAllOvercookFoods();
     void FillAllCompletedFoodsProgress();
@@ -39,5 +50,7 @@ public:
     const char* TypeName() const override { return "MechineMgr"; }
 
 private:
+    void WireTaps();
     bool listening_ = false;
+    bool wired_ = false;
 };

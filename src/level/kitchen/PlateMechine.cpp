@@ -5,7 +5,10 @@
 #include "MyFramework/EventMgr.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
+#include "engine/motion/Shortcuts.h"
+#include "level/customers/FoodUnit.h"
 #include "level/kitchen/DropClickEvent.h"
+#include "level/kitchen/FoodUnitExtension.h"
 #include "level/kitchen/MechineBase.h"
 #include "state/GameLogic.h"
 
@@ -24,6 +27,7 @@ void PlateMechine::InitMechine(int mechineLevel, bool isLocked) {
     if (_dropCheck) _dropCheck->onDropHandle = [this] { OnDrop(); };
     defaultScale = rectTransform() ? rectTransform()->localScale.x : 1.0f;
     m_fsmSystem = std::make_unique<FSMSystem>(gameObject());
+    FoodUnits = gameObject()->GetComponentsInChildren<FoodUnit>();
     if (isLocked) {
         m_fsmSystem->AddState<PlateLocked>(StateID::Lock_Mechine, this);
         return;
@@ -39,6 +43,10 @@ void PlateLocked::OnEnter() { p_->gameObject()->SetActive(false); }
 void PlateIdle::OnEnter() {
     p_->gameObject()->SetActive(true);
     if (auto* g = p_->targetGraphic.Get()) g->gameObject()->SetActive(true);
+    for (FoodUnit* u : p_->FoodUnits) {
+        u->gameObject()->SetActive(false);
+        if (auto* ext = u->GetComponent<FoodUnitExtension>()) ext->Hide();
+    }
 }
 
 void PlateMechine::SetBaseFood(const Food& baseFood, int level) {
@@ -64,9 +72,14 @@ bool PlateMechine::SetMask(const std::shared_ptr<const ExtendFood>& exFood, int 
     return false;
 }
 
-void PlateMechine::SetExFood(const std::shared_ptr<const ExtendFood>&, int) {
-    // The ingredient pictures are drawn by the plate's food units; here only the feedback.
-    WaveAnim();
+void PlateMechine::SetExFood(const std::shared_ptr<const ExtendFood>& exFood, int level) {
+    if (!exFood) return;
+    for (FoodUnit* u : FoodUnits) {
+        if (u->exFoodName != exFood->foodName) continue;
+        u->SetFood(level);
+        if (auto* ext = u->GetComponent<FoodUnitExtension>()) ext->SetFood(level);
+        WaveAnim();
+    }
 }
 
 bool PlateMechine::CheckFoods(const Food& temp, const Food& origin) {
@@ -105,7 +118,14 @@ void PlateMechine::OnDrop() {
 }
 
 void PlateMechine::WaveAnim() {
-    if (auto* rt = rectTransform()) rt->localScale = {defaultScale, defaultScale, rt->localScale.z};
+    waveAnim.Kill();
+    auto* rt = rectTransform();
+    if (!rt) return;
+    rt->localScale = {defaultScale, defaultScale, rt->localScale.z};
+    waveAnim = engine::tween::Sequence()
+                   .Append(engine::tween::DOScale(rt, 1.1f * defaultScale, 0.15f))
+                   .Append(engine::tween::DOScale(rt, defaultScale, 0.15f).SetEase(engine::tween::Ease::InSine))
+                   .SetTarget(gameObject());
 }
 
 void PlateMechine::CheckAutoFeed() {
@@ -122,6 +142,7 @@ void PlateMechine::Update() {
 }
 
 void PlateMechine::OnDestroy() {
+    waveAnim.Kill();
     if (listening_) EventMgr::RemoveEventListener(EventType::CHECK_AUTO_FEED, this, &PlateMechine::CheckAutoFeed);
     listening_ = false;
 }

@@ -6,11 +6,13 @@
 #include "MyFramework/EventType.h"
 #include "MyFramework/FSMSystem.h"
 #include "engine/Component.h"
+#include "engine/motion/Tween.h"
 #include "engine/ui/Image.h"
 #include "state/config/FoodConfig.h"
 
 class PlateDropCheck;
 class MechineBase;
+class FoodUnit;
 
 // A plate: takes a base ingredient, then more ones as long as the set stays a dish of the
 // restaurant, and serves the dish on a tap (SEND_FOOD_TO_CUSTOMER with FSMSystem*,
@@ -20,8 +22,10 @@ public:
     std::unique_ptr<FSMSystem> m_fsmSystem;
     engine::Ref<engine::Image> targetGraphic;
     std::vector<std::shared_ptr<const engine::Sprite>> mechineLevelIcons;
+    std::vector<FoodUnit*> FoodUnits;  // the ingredient slots drawn on the plate
     Food _food;  // a private copy that grows as ingredients are added
     float defaultScale = 1;
+    engine::tween::SequenceHandle waveAnim;
     PlateDropCheck* _dropCheck = nullptr;
 
     void InitMechine(int mechineLevel, bool isLocked);

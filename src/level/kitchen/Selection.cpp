@@ -31,7 +31,5 @@ void Selection::OnClick() {
     if (!canClick) return;
     EventMgr::TriggerEvent(EventType::RESET_FINGER_TIP);
     engine::GameObject* handed = isTempSelection ? gameObject() : nullptr;
-    auto listeners = onGetFood;
-    for (auto& l : listeners)
-        if (l) l(nullptr, foodIndex, _food, handed);
+    onGetFood.Invoke(nullptr, foodIndex, _food, handed);
 }

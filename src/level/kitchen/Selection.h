@@ -15,11 +15,13 @@ bool KitchenUnlocked(const GameLogic* ctx, const ExtendFood& food);
 // own scene object on so that the receiver can hide it.
 class Selection : public engine::Component {
 public:
+    using GetFoodEvent = DeliverFoodEvent;
+
     engine::Ref<engine::Image> targetGraphic;
     std::shared_ptr<const ExtendFood> _food;
     std::vector<std::shared_ptr<const engine::Sprite>> levelSprite;
     bool isTempSelection = false;
-    std::vector<DeliverFoodListener> onGetFood;
+    GetFoodEvent onGetFood;
     int foodIndex = 0;
     bool canClick = true;
 

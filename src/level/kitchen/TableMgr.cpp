@@ -2,7 +2,6 @@
 
 #include "MyFramework/EventMgr.h"
 #include "engine/GameObject.h"
-#include "engine/Time.h"
 #include "level/kitchen/MechineMgr.h"
 #include "level/kitchen/Selection.h"
 
@@ -18,18 +17,20 @@ void TableMgr::StartGame() {
 void TableMgr::ShowDiscardAnim() {
     auto* icon = discardIcon.Get();
     if (!icon) return;
-    // A second throw-away keeps the lid open 0.3 s after the last one.
+    // A second throw-away restarts the sequence: the lid stays open 0.3 s after the last one.
+    anim.Kill();
     icon->SetSprite(openSprite);
     lidOpen_ = true;
-    lidLeft_ = 0.3f;
-}
-
-void TableMgr::Update() {
-    if (!lidOpen_) return;
-    lidLeft_ -= engine::Time::deltaTime();
-    if (lidLeft_ > 0) return;
-    lidOpen_ = false;
-    if (auto* icon = discardIcon.Get()) icon->SetSprite(closeSprite);
+    engine::Ref<TableMgr> self(this);
+    anim = engine::tween::Sequence()
+               .AppendInterval(0.3f)
+               .AppendCallback([self] {
+                   TableMgr* t = self.Get();
+                   if (!t) return;
+                   t->lidOpen_ = false;
+                   if (auto* i = t->discardIcon.Get()) i->SetSprite(t->closeSprite);
+               })
+               .SetTarget(icon->gameObject());
 }
 
 void TableMgr::Start() {
@@ -39,6 +40,7 @@ void TableMgr::Start() {
 }
 
 void TableMgr::OnDestroy() {
+    anim.Kill();
     if (listening_) EventMgr::RemoveEventListener(EventType::SHOW_DISCARD_ANIM, this, &TableMgr::ShowDiscardAnim);
     listening_ = false;
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/motion/Tween.h"
 #include "engine/ui/Image.h"
 
 class MechineMgr;
@@ -16,6 +17,7 @@ public:
     std::vector<engine::Ref<Selection>> selections;
     engine::Ref<engine::Image> discardIcon;
     std::shared_ptr<const engine::Sprite> openSprite, closeSprite;
+    engine::tween::SequenceHandle anim;
 
     void Init();
     void StartGame();
@@ -23,12 +25,10 @@ public:
     bool LidOpen() const { return lidOpen_; }
 
     void Start() override;
-    void Update() override;
     void OnDestroy() override;
     const char* TypeName() const override { return "TableMgr"; }
 
 private:
     bool listening_ = false;
     bool lidOpen_ = false;
-    float lidLeft_ = 0;
 };

@@ -56,6 +56,7 @@ struct Checker {
             Problem(where, counted ? "has both a customer count and a countdown"
                                    : "has neither customers nor a countdown");
         if (part.dishes.empty()) Problem(where, "orders no dish");
+        int usable = 0;  // customers could never be served an order built from none
         for (const auto& d : part.dishes) {
             if (d.count <= 0) Problem(where, "orders a dish " + std::to_string(d.count) + " times");
             if (!foods) continue;
@@ -63,6 +64,7 @@ struct Checker {
                 Problem(where, "orders dish " + std::to_string(d.foodIndex) + ", which is not configured");
                 continue;
             }
+            if (d.count > 0) ++usable;
             // The kitchen makes a food usable when the level's number + 1 reaches its first unlock.
             for (const auto& f : foods->totalFoods[static_cast<size_t>(d.foodIndex)]->extendFoods) {
                 if (!f->upgradeInfo.empty() && f->upgradeInfo[0].unlockLevel.levelIndex > levelNumber + 1)
@@ -71,6 +73,7 @@ struct Checker {
                                        std::to_string(f->upgradeInfo[0].unlockLevel.levelIndex));
             }
         }
+        if (foods && !part.dishes.empty() && usable == 0) Problem(where, "has no dish a customer can order");
     }
 
     // Walks one restaurant's levels in play order; returns false to stop on a broken list.

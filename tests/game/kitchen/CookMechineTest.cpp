@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/kitchen/KitchenTestUtil.h"
 
 using engine::testing::Harness;
@@ -58,7 +60,7 @@ TEST_F(CookMechineTest, CooksInFourSecondsAndBurnsAfterTheLevelsWait) {
 TEST_F(CookMechineTest, LockedMachineStaysLockedAndTapsOnlyGiveFeedback) {
     CookRig r(0, true);
     int delivered = 0, fingerResets = 0;
-    r.mechine->onDeliverFood.push_back([&](MechineBase*, int, const std::shared_ptr<const ExtendFood>&, engine::GameObject*) { ++delivered; });
+    r.mechine->onDeliverFood.AddListener([&](engine::Ref<MechineBase>, int, const std::shared_ptr<const ExtendFood>&, engine::Ref<engine::GameObject>) { ++delivered; });
     EventMgr::AddEventListener(EventType::RESET_FINGER_TIP, kitchentest::Listen<>([&] { ++fingerResets; }));
     h.Step();
     EXPECT_EQ(r.state(), StateID::Lock_Mechine);
@@ -82,10 +84,11 @@ TEST_F(CookMechineTest, TapBeforeInitialisationDoesNothing) {
 TEST_F(CookMechineTest, TapDeliversOnlyFinishedFoodAndItStaysUntilTaken) {
     CookRig r(1);
     std::vector<int> levels;
-    r.mechine->onDeliverFood.push_back(
-        [&](MechineBase* src, int level, const std::shared_ptr<const ExtendFood>&, engine::GameObject* obj) {
-            EXPECT_EQ(src, r.mechine);
-            EXPECT_EQ(obj, nullptr);
+    r.mechine->onDeliverFood.AddListener(
+        [&](engine::Ref<MechineBase> src, int level, const std::shared_ptr<const ExtendFood>&,
+            engine::Ref<engine::GameObject> obj) {
+            EXPECT_EQ(src.Get(), r.mechine);
+            EXPECT_EQ(obj.Get(), nullptr);
             levels.push_back(level);
         });
     h.Step();
@@ -224,6 +227,56 @@ TEST_F(CookMechineTest, PauseListenerIsRemovedOnDestroy) {
     engine::Destroy(r.go);
     h.Step();
     EXPECT_EQ(EventMgr::ListenerCount(EventType::GAME_PAUSE_COUNTINUE), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+float Scale(engine::Component* c) { return c->rectTransform()->localScale.x; }
+
+TEST_F(CookMechineTest, TapFeedbackAndBarPopsReturnToTheirRestSizes) {
+    CookRig r(0);
+    auto red = std::make_shared<engine::Sprite>();
+    r.mechine->p_red = red;
+    h.Step();
+    r.mechine->Wave();
+    h.StepSeconds(0.1);
+    EXPECT_NEAR(Scale(r.mechine), 1.1f, 0.02f);
+    r.mechine->Wave();  // a second tap restarts from the rest size
+    EXPECT_FLOAT_EQ(Scale(r.mechine), 1);
+    h.StepSeconds(0.25);
+    EXPECT_FLOAT_EQ(Scale(r.mechine), 1);
+
+    r.mechine->ChangeState(StateID::Cook_State);
+    EXPECT_FLOAT_EQ(Scale(r.bar), 0);  // pops in
+    h.StepSeconds(0.2);
+    EXPECT_FLOAT_EQ(Scale(r.bar), 1);
+    h.StepSeconds(3.9);
+    ASSERT_EQ(r.state(), StateID::Comlpete_State);
+    EXPECT_NE(r.bar->sprite, red);  // shrinking before the burn bar shows
+    h.StepSeconds(0.35);
+    EXPECT_EQ(r.bar->sprite, red);
+    EXPECT_FLOAT_EQ(Scale(r.bar), 1);
+
+    // A restart while the bar is still shrinking must not leave it small.
+    r.mechine->FillCompletedProgress();
+    h.StepSeconds(0.05);
+    r.mechine->FillCompletedProgress();
+    h.StepSeconds(0.35);
+    EXPECT_FLOAT_EQ(Scale(r.bar), 1);
+
+    // From 80 % of the burn time the bar pulses up to 1.1 and back.
+    h.StepSeconds(4.0);
+    ASSERT_TRUE(CompleteState(r)->Pulsing());
+    float most = 0;
+    for (int i = 0; i < 30; ++i) {
+        h.Step();
+        most = std::max(most, Scale(r.bar));
+    }
+    EXPECT_NEAR(most, 1.1f, 0.02f);
+    r.mechine->FillCompletedProgress();
+    EXPECT_FLOAT_EQ(Scale(r.bar), 1);
 }
 
 }  // namespace

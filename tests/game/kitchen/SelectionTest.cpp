@@ -61,7 +61,7 @@ TEST_F(SelectionTest, LockedIngredientIsHiddenAndIgnoresTaps) {
     ctx.LevelIndex = 0;
     Selection* s = MakeSelection(Food("lettuce", 3), false);
     int got = 0;
-    s->onGetFood.push_back([&](MechineBase*, int, const std::shared_ptr<const ExtendFood>&, engine::GameObject*) { ++got; });
+    s->onGetFood.AddListener([&](engine::Ref<MechineBase>, int, const std::shared_ptr<const ExtendFood>&, engine::Ref<engine::GameObject>) { ++got; });
     h.Step();
     EXPECT_FALSE(s->canClick);
     EXPECT_FALSE(s->gameObject()->activeSelf());
@@ -83,8 +83,10 @@ TEST_F(SelectionTest, OneUsePortionIsHiddenOnlyWhenAPlateTakesIt) {
     Selection* portion = MakeSelection(bun, true);
     Selection* basket = MakeSelection(bun, false);
     for (Selection* s : {portion, basket})
-        s->onGetFood.push_back([&](MechineBase* m, int level, const std::shared_ptr<const ExtendFood>& f,
-                                   engine::GameObject* obj) { RoutePlateFood(plates, true, base, m, level, f, obj); });
+        s->onGetFood.AddListener([&](engine::Ref<MechineBase> m, int level, const std::shared_ptr<const ExtendFood>& f,
+                                   engine::Ref<engine::GameObject> obj) {
+            RoutePlateFood(plates, true, base, m.Get(), level, f, obj.Get());
+        });
     h.Step();
     basket->OnClick();  // unlimited: stays
     EXPECT_TRUE(basket->gameObject()->activeSelf());

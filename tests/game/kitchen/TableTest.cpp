@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "game/kitchen/KitchenTestUtil.h"
+#include "level/kitchen/DropClickEvent.h"
 #include "level/kitchen/MechineMgr.h"
 #include "level/kitchen/TableMgr.h"
 #include "state/GameLogic.h"
@@ -91,8 +92,8 @@ TEST_F(TableTest, OneTapTargetDeliversOnlyTheLastFinishedAndAutoFeedDeliversAll)
     MechineMgr* g = Group(3, 0, true);
     std::vector<MechineBase*> delivered;
     for (auto* m : g->_mechines)
-        m->onDeliverFood.push_back([&](MechineBase* src, int, const std::shared_ptr<const ExtendFood>&,
-                                       engine::GameObject*) { delivered.push_back(src); });
+        m->onDeliverFood.AddListener([&](engine::Ref<MechineBase> src, int, const std::shared_ptr<const ExtendFood>&,
+                                       engine::Ref<engine::GameObject>) { delivered.push_back(src.Get()); });
     h.Step();
     g->_mechines[0]->ChangeState(C);
     g->_mechines[1]->ChangeState(C);
@@ -109,8 +110,8 @@ TEST_F(TableTest, OneTapTargetDeliversOnlyTheLastFinishedAndAutoFeedDeliversAll)
     MechineMgr* perMachine = Group(3, 0, false);
     int perMachineDelivered = 0;
     for (auto* m : perMachine->_mechines)
-        m->onDeliverFood.push_back([&](MechineBase*, int, const std::shared_ptr<const ExtendFood>&,
-                                       engine::GameObject*) { ++perMachineDelivered; });
+        m->onDeliverFood.AddListener([&](engine::Ref<MechineBase>, int, const std::shared_ptr<const ExtendFood>&,
+                                       engine::Ref<engine::GameObject>) { ++perMachineDelivered; });
     h.Step();
     perMachine->_mechines[2]->ChangeState(C);
     h.StepSeconds(4.1);
@@ -166,6 +167,62 @@ TEST_F(TableTest, TableInitialisesAndStartsItsGroupsAndOpensTheLidBriefly) {
     EXPECT_TRUE(t->LidOpen());
     h.StepSeconds(0.15);
     EXPECT_FALSE(t->LidOpen());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TableTest, OneTapTargetAlsoThrowsAwayBurntFood) {
+    MechineMgr* g = Group(3, 0, true);
+    for (auto* m : g->_mechines) m->gameObject()->AddComponent<DropClickEvent>();
+    int discards = 0;
+    EventMgr::AddEventListener(EventType::GAME_DISCARD_FOOD,
+                               kitchentest::Listen<engine::RectTransform*>([&](engine::RectTransform* t) {
+                                   EXPECT_EQ(t, g->_mechines[1]->rectTransform());
+                                   ++discards;
+                               }));
+    h.Step();
+    g->_mechines[1]->ChangeState(C);
+    h.StepSeconds(4.1 + 5.1);
+    ASSERT_EQ(States(g), (std::vector<StateID>{I, O, I}));
+    g->TotalClick();
+    h.StepSeconds(0.2);
+    g->TotalClick();
+    EXPECT_EQ(States(g), (std::vector<StateID>{I, I, I}));
+    EXPECT_EQ(discards, 1);
+}
+
+TEST_F(TableTest, GroupUltraViewSwapsTheGroupsOrEachMachinesPicture) {
+    engine::AssetDatabase db{HOTPLATE_SOURCE_DIR "/tests/fixtures/kitchen"};
+    auto ultra = db.LoadSprite("plate");  // 120 x 80
+    auto normal = db.LoadSprite("machine");
+    for (bool total : {true, false}) {
+        ctx.BoostInfo.isUltraCookerOn = false;
+        MechineMgr* g = Group(3);
+        auto* groupImg = g->gameObject()->AddComponent<engine::Image>();
+        for (auto* m : g->_mechines) m->gameObject()->AddComponent<engine::Image>();
+        g->enableUltraView = true;
+        g->isTotalView = total;
+        g->ultraImage = ultra;
+        g->normalImage = normal;
+        h.Step();
+        auto shown = [&](engine::Component* c) { return c->gameObject()->GetComponent<engine::Image>()->sprite; };
+        ctx.BoostInfo.isUltraCookerOn = true;
+        EventMgr::TriggerEvent(EventType::REFRESH_ULTRACOOK_STATE);
+        EXPECT_EQ(groupImg->sprite, total ? ultra : nullptr) << total;
+        for (auto* m : g->_mechines) {
+            EXPECT_EQ(shown(m), total ? nullptr : ultra) << total;
+            EXPECT_TRUE(m->IsUltraCooker);
+        }
+        engine::Image* swapped = total ? groupImg : g->_mechines[0]->gameObject()->GetComponent<engine::Image>();
+        EXPECT_FLOAT_EQ(swapped->rectTransform()->sizeDelta.x, 120);  // native size
+        ctx.BoostInfo.isUltraCookerOn = false;
+        EventMgr::TriggerEvent(EventType::REFRESH_ULTRACOOK_STATE);
+        EXPECT_EQ(swapped->sprite, normal);
+        engine::Destroy(g->gameObject());
+        h.Step();
+    }
 }
 
 }  // namespace

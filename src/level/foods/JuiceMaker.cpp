@@ -1,0 +1,38 @@
+#include "level/foods/JuiceMaker.h"
+
+#include "level/foods/DrinkGroupLayout.h"
+#include "level/foods/LevelLook.h"
+#include "level/kitchen/DrinkMechine.h"
+
+namespace {
+const DrinkGroupLayout::Positions kPositions{
+    {12.6f, -30}, {{{-25.8f, -32}, {44, -22.9f}}}, {{{-66.8f, -30.5f}, {8.7f, -27.28f}, {86.6f, -23.4f}}}};
+}
+
+void JuiceMaker::SetMechine(DrinkMechine* drinkMechine) {
+    _mechine = drinkMechine;
+    DrinkGroupLayout::SetPicture(_mechine, machineSps);
+    DrinkGroupLayout::Place(_mechine, kPositions);
+}
+
+void JuiceMaker::OnLocked() {
+    gameObject()->SetActive(false);
+}
+
+void JuiceMaker::OnIdle() {
+    gameObject()->SetActive(true);
+    LevelLook::Show(anim, false);
+    LevelLook::Show(cup, false);
+}
+
+void JuiceMaker::OnCook() {
+    LevelLook::Show(cup, true);
+    LevelLook::SetSprite(cup, LevelLook::At(defaultCups, LevelLook::FoodLevel(_mechine)));
+    LevelLook::Show(anim, true);
+    LevelLook::Play(anim, "animation", true);
+}
+
+void JuiceMaker::OnComplete() {
+    LevelLook::Show(anim, false);
+    LevelLook::SetSprite(cup, LevelLook::At(cupSps, LevelLook::FoodLevel(_mechine)));
+}

@@ -1,0 +1,36 @@
+#include "level/foods/MochaElement.h"
+
+#include "level/foods/DrinkGroupLayout.h"
+#include "level/foods/LevelLook.h"
+#include "level/kitchen/DrinkMechine.h"
+
+namespace {
+const DrinkGroupLayout::Positions kPositions{
+    {-16, -39}, {{{-79, -36.5f}, {51.5f, -37}}}, {{{-90, -35}, {-12, -36.5f}, {71.5f, -36}}}};
+}
+
+void MochaElement::SetMechine(DrinkMechine* drinkMechine) {
+    _mechine = drinkMechine;
+    DrinkGroupLayout::SetPicture(_mechine, mechineSprites);
+    DrinkGroupLayout::Place(_mechine, kPositions);
+}
+
+void MochaElement::OnLocked() {
+    gameObject()->SetActive(false);
+}
+
+void MochaElement::OnIdle() {
+    gameObject()->SetActive(true);
+    LevelLook::Show(tea, false);
+    LevelLook::SetSprite(cup, LevelLook::At(nullCups, LevelLook::FoodLevel(_mechine)));
+}
+
+void MochaElement::OnCook() {
+    LevelLook::Show(tea, true);
+    LevelLook::SetSprite(cup, LevelLook::At(nullCups, LevelLook::FoodLevel(_mechine)));
+}
+
+void MochaElement::OnComplete() {
+    LevelLook::Show(tea, false);
+    LevelLook::SetSprite(cup, LevelLook::At(fullCups, LevelLook::FoodLevel(_mechine)));
+}

@@ -1,0 +1,104 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/assets/Sprite.h"
+#include "engine/motion/SkeletonGraphic.h"
+#include "engine/ui/Image.h"
+
+// Expectations on what the elements draw, shared by the drink and plate-maker element tests.
+namespace drinktest {
+
+// What one object should look like after a hook. Names may carry {f} and {m}: the food and the
+// machine level plus one, as the art is numbered.
+struct Look {
+    enum Kind { Shown, Hidden, Sprite, Native, NoSprite, Anim };
+    std::string path;  // "" the element's own object, "^" its parent (the group)
+    Kind kind;
+    std::string name;
+    bool loop = false;
+};
+inline Look Shown(std::string p) {
+    return {std::move(p), Look::Shown, "", false};
+}
+inline Look Hidden(std::string p) {
+    return {std::move(p), Look::Hidden, "", false};
+}
+// The sprite without touching the rect's size.
+inline Look Sprite(std::string p, std::string n) {
+    return {std::move(p), Look::Sprite, std::move(n), false};
+}
+// The sprite, with the rect sized to it.
+inline Look Native(std::string p, std::string n) {
+    return {std::move(p), Look::Native, std::move(n), false};
+}
+inline Look NoSprite(std::string p) {
+    return {std::move(p), Look::NoSprite, "", false};
+}
+inline Look Loop(std::string p, std::string n) {
+    return {std::move(p), Look::Anim, std::move(n), true};
+}
+inline Look Once(std::string p, std::string n) {
+    return {std::move(p), Look::Anim, std::move(n), false};
+}
+
+inline std::string Levelled(std::string s, int food, int mechine) {
+    for (auto [key, level] : {std::pair{"{f}", food}, std::pair{"{m}", mechine}})
+        for (size_t at; (at = s.find(key)) != std::string::npos;) s.replace(at, 3, std::to_string(level + 1));
+    return s;
+}
+
+// Size of a rect the hooks never sized (templates and test objects are 100 x 100).
+inline constexpr float kUnsized = 100;
+
+inline void ExpectLooks(engine::GameObject* own, const std::vector<Look>& looks, int food, int mechine) {
+    for (const Look& l : looks) {
+        SCOPED_TRACE("object '" + l.path + "'");
+        engine::GameObject* go = l.path.empty() ? own : l.path == "^" ? own->parent() : own->Find(l.path);
+        ASSERT_NE(go, nullptr);
+        const std::string name = Levelled(l.name, food, mechine);
+        switch (l.kind) {
+            case Look::Shown:
+                EXPECT_TRUE(go->activeSelf());
+                break;
+            case Look::Hidden:
+                EXPECT_FALSE(go->activeSelf());
+                break;
+            case Look::NoSprite: {
+                auto* img = go->GetComponent<engine::Image>();
+                ASSERT_NE(img, nullptr);
+                EXPECT_EQ(img->sprite, nullptr);
+                break;
+            }
+            case Look::Sprite:
+            case Look::Native: {
+                auto* img = go->GetComponent<engine::Image>();
+                ASSERT_NE(img, nullptr);
+                ASSERT_NE(img->sprite, nullptr);
+                EXPECT_EQ(img->sprite->name, name);
+                const engine::Vector2 size = go->rectTransform()->sizeDelta;
+                const engine::Vector2 want =
+                    l.kind == Look::Native ? img->sprite->size : engine::Vector2{kUnsized, kUnsized};
+                EXPECT_FLOAT_EQ(size.x, want.x);
+                EXPECT_FLOAT_EQ(size.y, want.y);
+                break;
+            }
+            case Look::Anim: {
+                auto* anim = go->GetComponent<engine::SkeletonGraphic>();
+                ASSERT_NE(anim, nullptr);
+                auto entry = anim->GetCurrent(0);
+                ASSERT_NE(entry, nullptr);
+                EXPECT_EQ(entry->Name(), name);
+                EXPECT_EQ(entry->Loop(), l.loop);
+                break;
+            }
+        }
+    }
+}
+
+}  // namespace drinktest
