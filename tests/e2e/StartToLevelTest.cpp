@@ -11,6 +11,11 @@
 #include "engine/render/Renderer.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/UiRenderer.h"
+#include "level/customers/CustomerComponents.h"
+#include "level/foods/CookElementComponents.h"
+#include "level/foods/DrinkElementComponents.h"
+#include "level/foods/PlateMakeElementComponents.h"
+#include "level/kitchen/KitchenComponents.h"
 #include "state/GameManager.h"
 #include "state/MainRoadComponents.h"
 
@@ -25,6 +30,12 @@ protected:
     StartToLevel() {
         GameManager::Instance().ResetForTests();
         AssetBundleMgr::Instance().Clear();
+        // The level scene's components, as the game registers them at start-up.
+        RegisterKitchenComponents();
+        RegisterCookElementComponents();
+        RegisterDrinkElementComponents();
+        RegisterPlateMakeElementComponents();
+        RegisterCustomerComponents();
         harness.runtime().onSceneLoaded = [this](const std::string& name) { scenes.push_back(name); };
         StartMainRoad(harness.runtime());
     }

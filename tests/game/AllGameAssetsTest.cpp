@@ -8,6 +8,7 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/EngineComponents.h"
 #include "engine/testing/Harness.h"
+#include "game/content/ContentCheck.h"
 #include "level/kitchen/KitchenComponents.h"
 #include "services/ServiceComponents.h"
 #include "state/MainRoadComponents.h"
@@ -23,6 +24,7 @@ TEST(GameAssets, EveryAssetLoadsWithTheGamesTypes) {
     RegisterMainRoadComponents();
     RegisterServiceComponents();
     RegisterKitchenComponents();
+    content::RegisterGameTypes();  // the element and customer classes the table and box templates use
     engine::testing::Harness harness;
     ConfigLoader registersConfigTypes;
     engine::AssetDatabase db(engine::Paths::AssetsPath());
@@ -30,6 +32,41 @@ TEST(GameAssets, EveryAssetLoadsWithTheGamesTypes) {
     std::string all;
     for (auto& p : problems) all += p + "\n";
     EXPECT_TRUE(problems.empty()) << all;
+}
+
+// The content check: what loading alone does not prove. Each case lists every fault it finds.
+std::string Lines(const std::vector<std::string>& problems) {
+    std::string all;
+    for (auto& p : problems) all += p + "\n";
+    return all;
+}
+
+struct GameContent : ::testing::Test {
+    void SetUp() override { content::RegisterGameTypes(); }
+    engine::testing::Harness harness;
+    ConfigLoader loader;
+    engine::AssetDatabase db{engine::Paths::AssetsPath()};
+};
+
+TEST_F(GameContent, ConfigurationsAreSoundAndNameExistingSprites) {
+    EXPECT_TRUE(ValidateConfigContent(loader).empty()) << Lines(ValidateConfigContent(loader));
+    auto problems = content::ConfigSpriteProblems(db, loader);
+    EXPECT_TRUE(problems.empty()) << Lines(problems);
+}
+
+TEST_F(GameContent, EveryClipTheCodePlaysIsInItsClipFile) {
+    auto problems = content::ClipProblems(db);
+    EXPECT_TRUE(problems.empty()) << Lines(problems);
+}
+
+TEST_F(GameContent, EverySoundTheCodePlaysExists) {
+    auto problems = content::SoundProblems(db, engine::Paths::AssetsPath().parent_path() / "src");
+    EXPECT_TRUE(problems.empty()) << Lines(problems);
+}
+
+TEST_F(GameContent, EveryLocalizedKeyIsInAllFourTables) {
+    auto problems = content::TextTableProblems(db, loader);
+    EXPECT_TRUE(problems.empty()) << Lines(problems);
 }
 
 }  // namespace

@@ -426,16 +426,20 @@ def customer_counter():
 
 
 def kitchen_table():
-    """The player's worktop across the bottom of the screen (1280 x 250)."""
+    """The player's worktop across the bottom of the screen (1280 x 250): a deep counter top the
+    machines stand on, and its wooden front edge."""
     W, H = 1280, 250
     s = Svg(W, H)
-    s.rect(0, 30, W, H - 30, 0, fill=s.vgrad(30, H, "#b8c2cc", "#8a949e"))
-    for x in range(0, W, 128):
-        s.rect(x + 8, 96, 112, 140, 10, fill="#c8d0d8", stroke="#7a848e", sw=3)
-        s.rect(x + 52, 110, 24, 8, 4, fill=GREY_DARK)
-    s.rect(0, 0, W, 44, 0, fill=s.vgrad(0, 44, "#fff3dc", "#f0d7b0"), stroke=INK, sw=4)
-    s.rect(0, 44, W, 14, 0, fill="#d9b88a")
-    s.rect(0, 6, W, 6, 0, fill=WHITE, op=0.6)
+    s.rect(0, 0, W, 16, 0, fill="#d6bd98", stroke=INK, sw=3)
+    s.rect(0, 14, W, 176, 0, fill=s.vgrad(14, 190, "#fdf5e6", "#f0dfc4"))
+    for x in range(160, W, 160):
+        s.rect(x - 1, 14, 2, 176, 0, fill="#e2cdaa", op=0.7)
+    s.rect(0, 100, W, 2, 0, fill="#e2cdaa", op=0.7)
+    s.rect(0, 14, W, 8, 0, fill="#c9ad86", op=0.35)
+    s.rect(-4, 188, W + 8, 66, 0, fill=s.vgrad(188, 250, "#cf9260", "#a96b3d"), stroke=INK, sw=4)
+    s.rect(0, 195, W, 6, 0, fill=WHITE, op=0.35)
+    for x in range(0, W, 256):
+        s.rect(x + 107, 218, 42, 9, 4, fill="#6e4628")
     return s
 
 
@@ -470,11 +474,19 @@ def build(root, out):
     put(root, out, "steam", steam(), "Steam while cooking")
     put(root, out, "food_light", food_light(), "Warm glow under food while it cooks")
     put(root, out, "new_marker", new_marker(), "Marker over a new ingredient selection (\"NewShokuzai\")")
-    put(root, out, "kitchen_table", kitchen_table(), "The worktop across the bottom of the level, 1280x250")
+    put(root, out, "kitchen_table", kitchen_table(), "The worktop across the bottom of the level, 1280x250: counter top (y 14-190) and front edge")
     put(root, out, "background", background(), "Restaurant background (wall, windows, floor), 1280x720")
-    put(root, out, "customer_counter", customer_counter(), "The bar customers stand behind, 1280x100, drawn over the customers (top edge at about y 436 from the top of the screen)")
+    put(root, out, "customer_counter", customer_counter(), "The bar customers stand behind, 1280x100, drawn over the customers (top edge at about y 400 from the top of the screen, the worktop from 470)")
     write(root, B + "coffee.anim.json", coffee_clips(), out)
     DOC.append(("coffee.anim.json", "Clips of the coffee machine's drink figure: working1-3 (pouring) and done1-3 (ready, steaming), suffix = food level + 1"))
+    write(root, B + "coffee_drink.json", skeleton_data(json.loads(coffee_clips())), out)
+    DOC.append(("coffee_drink.json", "The same clips as the engine's clip data, bound to the drink figure of the table (parts cup, stream, steam as its children)"))
+    for c in range(3, 10):
+        put(root, out, "combo_x%d" % c, combo_badge(c), "Combo badge \"x%d\" of the order bubble (part of the combo clips)" % c)
+    write(root, B + "combo_pop.json", combo_pop(), out)
+    DOC.append(("combo_pop.json", "Clip data of the order bubble's combo badge: combo3 to combo9 (a star pop with the count badge, bigger for longer combos); parts glow, star, count"))
+    write(root, B + "coin_appear.json", coin_appear(), out)
+    DOC.append(("coin_appear.json", "Clip data of a customer's coins: CoinAppear (coins pop up over the customer and settle); part coin"))
     write(root, B + "ART.md", art_md(), out)
 
 
@@ -504,6 +516,87 @@ def coffee_clips():
            "units": "canvas units, y up; part positions are relative to the parent's pivot (the root for roots)",
            "parts": parts, "clips": clips}
     return json.dumps(doc, indent=1) + "\n"
+
+
+def skeleton_data(doc):
+    """The engine's clip data for a parts-and-clips document; the parts become child paths of the
+    animated object, which the template provides."""
+    paths = {}
+    for part in doc["parts"]:
+        parent = paths.get(part["parent"], "")
+        paths[part["name"]] = (parent + "/" if parent else "") + part["name"]
+    anims = {}
+    for name, clip in doc["clips"].items():
+        parts = {}
+        for part, tracks in clip["tracks"].items():
+            parts[paths[part]] = {kind: [dict({"time": k["t"], "value": k["value"]}, **({"ease": k["ease"]} if "ease" in k else {}))
+                                         for k in keys] for kind, keys in tracks.items()}
+        anims[name] = {"duration": clip["duration"], "parts": parts}
+        if clip.get("events"):
+            anims[name]["events"] = [{"time": e["t"], "name": e["name"]} for e in clip["events"]]
+    return json.dumps({"type": "SkeletonData", "parts": [paths[p["name"]] for p in doc["parts"]],
+                       "animations": anims}, indent=1) + "\n"
+
+
+# strokes of the combo counts, in a unit box with y down (artlib's stroke font has "x", "2", "3")
+COMBO_DIGITS = {
+    "4": [[(0.7, 1.0), (0.7, 0.05), (0.08, 0.7), (0.95, 0.7)]],
+    "5": [[(0.88, 0.05), (0.2, 0.05), (0.14, 0.45), (0.6, 0.4), (0.9, 0.62), (0.8, 0.92), (0.1, 0.95)]],
+    "6": [[(0.8, 0.05), (0.3, 0.3), (0.12, 0.7), (0.3, 0.97), (0.75, 0.95), (0.9, 0.7), (0.7, 0.5), (0.3, 0.52), (0.12, 0.7)]],
+    "7": [[(0.08, 0.05), (0.92, 0.05), (0.4, 1.0)]],
+    "8": [[(0.5, 0.5), (0.2, 0.35), (0.22, 0.1), (0.5, 0.02), (0.78, 0.1), (0.8, 0.35), (0.5, 0.5), (0.15, 0.7),
+           (0.2, 0.95), (0.5, 1.0), (0.8, 0.95), (0.85, 0.7), (0.5, 0.5)]],
+    "9": [[(0.85, 0.35), (0.7, 0.08), (0.4, 0.03), (0.15, 0.2), (0.18, 0.45), (0.5, 0.5), (0.85, 0.35), (0.75, 0.7), (0.35, 1.0)]],
+}
+
+
+def combo_glyph(ch, x, y, w, h):
+    if ch in COMBO_DIGITS:
+        return " ".join("M" + " L".join("%s %s" % (n(x + px * w), n(y + py * h)) for px, py in stroke)
+                        for stroke in COMBO_DIGITS[ch])
+    return glyph_d(ch, x, y, w, h)
+
+
+def combo_badge(count):
+    """The "x N" badge of a combo of N dishes (140 x 80)."""
+    s = Svg(140, 80)
+    s.rect(6, 10, 128, 62, 31, fill=s.vgrad(10, 72, "#ffb347", "#f2672e"), stroke=INK, sw=5)
+    s.rect(22, 18, 96, 12, 6, fill=WHITE, op=0.35)
+    d = combo_glyph("x", 34, 30, 26, 34) + " " + combo_glyph(str(count), 70, 22, 30, 42)
+    s.path(d, stroke=INK, sw=13, cap="round")
+    s.path(d, stroke=WHITE, sw=8, cap="round")
+    return s
+
+
+def combo_pop():
+    anims = {}
+    for n in range(3, 10):
+        peak = 1.0 + 0.08 * (n - 3)
+        anims["combo%d" % n] = {"duration": 0.9, "parts": {
+            "star": {"visible": [{"time": 0, "value": True}, {"time": 0.9, "value": False}],
+                     "scale": [{"time": 0, "value": [0.2, 0.2], "ease": "OutBack"}, {"time": 0.25, "value": [peak, peak], "ease": "InOutSine"},
+                               {"time": 0.65, "value": [peak * 0.92, peak * 0.92], "ease": "InSine"}, {"time": 0.9, "value": [0.3, 0.3]}],
+                     "rotation": [{"time": 0, "value": -20, "ease": "OutSine"}, {"time": 0.4, "value": 8, "ease": "InOutSine"}, {"time": 0.9, "value": 0}],
+                     "alpha": [{"time": 0, "value": 1}, {"time": 0.7, "value": 1, "ease": "InSine"}, {"time": 0.9, "value": 0}]},
+            "glow": {"visible": [{"time": 0, "value": True}, {"time": 0.9, "value": False}],
+                     "scale": [{"time": 0, "value": [0.4, 0.4], "ease": "OutSine"}, {"time": 0.5, "value": [peak * 1.3, peak * 1.3]}],
+                     "alpha": [{"time": 0, "value": 0.9, "ease": "InSine"}, {"time": 0.6, "value": 0}]},
+            "count": {"sprite": [{"time": 0, "value": "combo_x%d" % n}],
+                      "visible": [{"time": 0, "value": True}, {"time": 0.9, "value": False}],
+                      "scale": [{"time": 0, "value": [0.2, 0.2], "ease": "OutBack"}, {"time": 0.3, "value": [1, 1], "ease": "InSine"},
+                                {"time": 0.75, "value": [1, 1], "ease": "InSine"}, {"time": 0.9, "value": [0.4, 0.4]}],
+                      "alpha": [{"time": 0, "value": 1}, {"time": 0.75, "value": 1, "ease": "InSine"}, {"time": 0.9, "value": 0}]}}}
+    return json.dumps({"type": "SkeletonData", "parts": ["glow", "star", "count"], "animations": anims}, indent=1) + "\n"
+
+
+def coin_appear():
+    anim = {"duration": 0.7, "parts": {
+        "coin": {"visible": [{"time": 0, "value": True}],
+                 "position": [{"time": 0, "value": [0, 0], "ease": "OutQuad"}, {"time": 0.3, "value": [0, 46], "ease": "InOutSine"},
+                              {"time": 0.7, "value": [0, 40]}],
+                 "scale": [{"time": 0, "value": [0.3, 0.3], "ease": "OutBack"}, {"time": 0.3, "value": [1, 1]}],
+                 "rotation": [{"time": 0, "value": 0, "ease": "InOutSine"}, {"time": 0.7, "value": 360}]}}}
+    return json.dumps({"type": "SkeletonData", "parts": ["coin"], "animations": {"CoinAppear": anim}}, indent=1) + "\n"
 
 
 def art_md():

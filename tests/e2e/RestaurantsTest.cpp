@@ -1,0 +1,286 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <thread>
+
+#include "MyFramework/AssetBundleMgr.h"
+#include "MyFramework/EventMgr.h"
+#include "engine/GameObject.h"
+#include "engine/assets/AssetDatabase.h"
+#include "engine/input/EventSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/testing/Harness.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiRenderer.h"
+#include "level/customers/Character.h"
+#include "level/customers/CustomerComponents.h"
+#include "level/customers/CustomerFood.h"
+#include "level/foods/CookElementComponents.h"
+#include "level/foods/DrinkElementComponents.h"
+#include "level/foods/PlateMakeElementComponents.h"
+#include "level/kitchen/CookMechine.h"
+#include "level/kitchen/PlateMechine.h"
+#include "level/kitchen/PlateMechineMgr.h"
+#include "level/kitchen/Selection.h"
+#include "level/kitchen/TableMgr.h"
+#include "state/GameLogic.h"
+#include "state/GameManager.h"
+#include "state/MainRoadComponents.h"
+#include "state/SaveManager.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Tier 1 of the first level of the hot dog stand, the bakery and the noodle house, entered as the
+// level list does and played with taps: raw food into the machines, cooked food onto the plates,
+// toppings where an order needs them, plates served to the customers who ordered them.
+// HOTPLATE_SCREENSHOT_DIR keeps the mid-tier pictures.
+class Restaurants : public ::testing::TestWithParam<int> {
+protected:
+    Restaurants() {
+        GameManager::Instance().ResetForTests();
+        AssetBundleMgr::Instance().Clear();
+        RegisterCookElementComponents();
+        RegisterDrinkElementComponents();
+        RegisterPlateMakeElementComponents();
+        RegisterCustomerComponents();
+        harness.runtime().onSceneLoaded = [this](const std::string& name) { scene = name; };
+        StartMainRoad(harness.runtime());
+        EventMgr::AddEventListener(EventType::GAME_GET_COINS, paid);
+        EventMgr::AddEventListener(EventType::GAMEOVER_CUSTOMER, over);
+        EventMgr::AddEventListener(EventType::GAME_LEAVE, angry);
+    }
+    ~Restaurants() override {
+        EventMgr::RemoveEventListener(EventType::GAME_GET_COINS, paid);
+        EventMgr::RemoveEventListener(EventType::GAMEOVER_CUSTOMER, over);
+        EventMgr::RemoveEventListener(EventType::GAME_LEAVE, angry);
+        GameManager::Instance().ResetForTests();
+        AssetBundleMgr::Instance().Clear();
+    }
+
+    // Bundles load on a worker thread: allow real time between frames.
+    bool StepUntil(const std::function<bool()>& done, double seconds = 20) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (std::chrono::steady_clock::now() < until) {
+            harness.Step();
+            if (done()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return false;
+    }
+
+    // The level panel's part that does not exist yet: the restaurant's table, background and
+    // counter in place of the scene's first restaurant.
+    TableMgr* SetUpKitchen(int r) {
+        auto* panel = engine::GameObject::FindInScenes("Canvas/GamePanel");
+        if (!panel) return nullptr;
+        const std::string art = "prefabs/rusterant/restaurant" + std::to_string(r) + "/";
+        for (auto [child, sprite] : {std::pair{"bg", "background"}, std::pair{"counter", "customer_counter"}})
+            if (auto* go = panel->Find(child))
+                go->GetComponent<engine::Image>()->sprite =
+                    engine::AssetDatabase::Default().LoadSprite(art + sprite);
+        size_t index = panel->childCount();
+        if (auto* old = panel->Find("Table0")) {
+            for (size_t i = 0; i < panel->childCount(); ++i)
+                if (panel->GetChild(i) == old) index = i;
+            old->SetActive(false);
+            engine::Destroy(old);
+        }
+        auto tpl =
+            engine::AssetDatabase::Default().LoadTemplate("prefabs/rusterant/Table" + std::to_string(r));
+        if (!tpl) return nullptr;
+        engine::GameObject* go = tpl->Instantiate(panel);
+        go->SetSiblingIndex(static_cast<int>(index));
+        go->rectTransform()->anchoredPosition = {0, -188};
+        go->rectTransform()->sizeDelta = {1600, 704};
+        auto* table = go->GetComponent<TableMgr>();
+        if (table) GameManager::Instance().GameLogic()->CurrentTable = engine::Ref<TableMgr>(table);
+        return table;
+    }
+
+    void Shot(const std::string& name) {
+        const char* dir = std::getenv("HOTPLATE_SCREENSHOT_DIR");
+        fs::path path = (dir && *dir ? fs::path(dir) : harness.dataDir()) / (name + ".png");
+        // Drawn for this frame only: the tier itself runs without a renderer.
+        auto renderer = engine::Renderer::CreateHeadless(1280, 720);
+        engine::UiRenderer ui(harness.runtime(), *renderer);
+        ui.RequestScreenshot(path.string());
+        harness.Step();
+        EXPECT_TRUE(ui.lastScreenshotOk()) << path;
+        EXPECT_GT(fs::file_size(path), 10'000u) << path << " looks empty";
+    }
+
+    static std::vector<Character*> Customers() {
+        auto* area = engine::GameObject::FindInScenes("Canvas/GamePanel/Customers");
+        return area ? area->GetComponentsInChildren<Character>() : std::vector<Character*>{};
+    }
+    static bool IsWaiting(const Character* c) {
+        return c->InState({StateID::WaitHappy_State, StateID::WaitNormal_State, StateID::WaitAngry_State});
+    }
+    int Waiting() const {
+        auto all = Customers();
+        return static_cast<int>(std::count_if(all.begin(), all.end(), IsWaiting));
+    }
+
+    // The dishes still open in the orders of the customers at the counter.
+    static std::vector<std::shared_ptr<const Food>> Wanted() {
+        std::vector<std::shared_ptr<const Food>> out;
+        for (Character* c : Customers()) {
+            if (!IsWaiting(c)) continue;
+            for (const auto& box : c->_customerFoods)
+                if (box && !box->IsSetComplete && box->GetFood()) out.push_back(box->GetFood());
+        }
+        return out;
+    }
+
+    template <class T>
+    static std::vector<T*> All(engine::GameObject* root) {
+        return root->GetComponentsInChildren<T>();
+    }
+
+    bool Tap(engine::GameObject* go) {
+        bool hit = events.Tap(go);
+        harness.Step();
+        return hit;
+    }
+
+    // One look at the kitchen and at most one tap, as a player works: serve what is wanted, then
+    // finish a dish on a plate, then take cooked food off a machine, then start more.
+    void PlayOnce(TableMgr* table) {
+        engine::GameObject* root = table->gameObject();
+        auto wanted = Wanted();
+        auto plates = All<PlateMechine>(root);
+        auto same = [](const Food& a, const Food& b) { return PlateMechine::CheckFoods(a, b); };
+        for (PlateMechine* p : plates) {
+            if (p->GetCurrentState() != StateID::Comlpete_State) continue;
+            for (const auto& w : wanted)
+                if (same(p->GetCurrentFood(), *w)) {
+                    Tap(p->gameObject());
+                    return;
+                }
+        }
+        auto sels = All<Selection>(root);
+        auto cooks = All<CookMechine>(root);
+        auto cooked = [&](const std::shared_ptr<const ExtendFood>& f) {
+            return std::any_of(cooks.begin(), cooks.end(), [&](CookMechine* c) { return c->_food == f; });
+        };
+        // A topping that turns a plate into a wanted dish.
+        for (PlateMechine* p : plates) {
+            if (p->GetCurrentState() != StateID::Comlpete_State) continue;
+            const Food& have = p->GetCurrentFood();
+            for (const auto& w : wanted) {
+                if (w->extendFoods.size() != have.extendFoods.size() + 1) continue;
+                for (const auto& f : w->extendFoods) {
+                    bool on = std::find(have.extendFoods.begin(), have.extendFoods.end(), f) !=
+                              have.extendFoods.end();
+                    if (on || cooked(f)) continue;
+                    for (Selection* s : sels)
+                        if (s->_food == f && s->gameObject()->activeInHierarchy()) {
+                            Tap(s->gameObject());
+                            return;
+                        }
+                }
+            }
+        }
+        for (CookMechine* c : cooks)
+            if (c->GetCurrentState() == StateID::Comlpete_State) {
+                Tap(c->gameObject());
+                return;
+            }
+        // Keep as many dishes going as there are open orders.
+        int going = 0, emptyPlates = 0, baseOnly = 0;
+        for (PlateMechine* p : plates) {
+            if (p->GetCurrentState() == StateID::Idle_State) ++emptyPlates;
+            if (p->GetCurrentState() == StateID::Comlpete_State) {
+                ++going;
+                if (p->GetCurrentFood().extendFoods.size() == 1) ++baseOnly;
+            }
+        }
+        for (CookMechine* c : cooks)
+            if (c->GetCurrentState() == StateID::Cook_State) ++going;
+        if (going >= static_cast<int>(wanted.size()) + 1) return;
+        auto* group = root->GetComponentInChildren<PlateMechineMgr>();
+        const auto base = group && group->baseFood ? group->baseFood->extendFoods.at(0) : nullptr;
+        for (Selection* s : sels) {
+            if (!s->gameObject()->activeInHierarchy()) continue;
+            if (s->_food == base && !cooked(base) && emptyPlates > 0 && baseOnly == 0) {
+                Tap(s->gameObject());
+                return;
+            }
+            if (cooked(s->_food) && emptyPlates > 0 &&
+                std::any_of(cooks.begin(), cooks.end(), [&](CookMechine* c) {
+                    return c->_food == s->_food && c->GetCurrentState() == StateID::Idle_State;
+                })) {
+                Tap(s->gameObject());
+                return;
+            }
+        }
+    }
+
+    engine::testing::Harness harness;
+    engine::EventSystem events{harness.runtime()};
+    std::string scene;
+    int coins = 0, leftAngry = 0;
+    bool gone = false;
+    CallBack<int> paid{static_cast<engine::Object*>(nullptr), "Restaurants.paid",
+                       [this](int c) { coins += c; }};
+    CallBack<> over{static_cast<engine::Object*>(nullptr), "Restaurants.over", [this] { gone = true; }};
+    CallBack<engine::RectTransform*> angry{static_cast<engine::Object*>(nullptr), "Restaurants.angry",
+                                           [this](engine::RectTransform*) { ++leftAngry; }};
+};
+
+TEST_P(Restaurants, FirstTierOfTheFirstLevelIsWonWithTaps) {
+    const int r = GetParam();
+    // The start screen has loaded the bundles once its Play button settles.
+    const char* play = "Canvas/StartPanel/buttons/btn_Start";
+    ASSERT_TRUE(StepUntil([&] {
+        auto* b = engine::GameObject::FindInScenes(play);
+        return b && !engine::GameObject::FindInScenes("Canvas/StartPanel/s_Progress") &&
+               std::abs(b->rectTransform()->localScale.x - 1.0f) < 1e-3f;
+    }));
+    // A new player's first-level help holds the customers back; it belongs to the first restaurant.
+    GameManager::Instance().SaveManager().TimeData.GameGuide1 = true;
+    ASSERT_TRUE(GameManager::Instance().EnterGame(r, 0, 0));
+    ASSERT_TRUE(StepUntil([&] { return scene == "Game"; }));
+    harness.Step(2);
+    auto* logic = GameManager::Instance().GameLogic();
+    ASSERT_NE(logic, nullptr);
+    ASSERT_TRUE(logic->FoodConfig);
+    ASSERT_TRUE(logic->LevelConfig);
+    const LevelPart tier = *logic->LevelConfig;
+
+    TableMgr* table = SetUpKitchen(r);
+    ASSERT_NE(table, nullptr);
+    table->Init();
+    harness.Step();
+    EventMgr::TriggerEvent(EventType::START_GAME);
+    table->StartGame();
+    harness.Step();
+
+    bool shot = false;
+    const int frames = 150 * 60;
+    for (int f = 0; f < frames && !gone; f += 6) {
+        PlayOnce(table);
+        harness.Step(5);
+        if (!shot && Waiting() >= 3) {
+            harness.StepSeconds(0.8);  // the last one's order bubble pops up
+            Shot("restaurant" + std::to_string(r) + "-kitchen");
+            shot = true;
+        }
+    }
+    EXPECT_TRUE(shot) << "never three customers at the counter";
+    ASSERT_TRUE(gone) << "the tier's customers did not all come and go";
+    EXPECT_EQ(leftAngry, 0) << "customers left angry";
+    EXPECT_GT(coins, 0);
+    // A tier with a coin goal is won with the coins it paid (combo coins come on top).
+    EXPECT_GE(coins, tier.winTarget.coin);
+}
+
+INSTANTIATE_TEST_SUITE_P(HotDogBakeryNoodles, Restaurants, ::testing::Values(1, 2, 3));
+
+}  // namespace
