@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "GameComponents.h"
 #include "engine/Application.h"
 #include "engine/CommandLine.h"
 #include "engine/Log.h"
@@ -11,13 +12,7 @@
 #include "MyFramework/LocalizationMgr.h"
 #include "engine/assets/Settings.h"
 #include "engine/ui/UiStack.h"
-#include "level/customers/CustomerComponents.h"
-#include "level/foods/CookElementComponents.h"
-#include "level/foods/DrinkElementComponents.h"
-#include "level/foods/PlateMakeElementComponents.h"
-#include "level/kitchen/KitchenComponents.h"
 #include "services/PlatformServices.h"
-#include "services/ServiceComponents.h"
 #include "state/GameManager.h"
 #include "state/MainRoadComponents.h"
 
@@ -42,12 +37,7 @@ int main(int argc, char** argv) {
     if (!ui) return 1;
     DebugMgr::ConfigureDebugMode(engine::Settings::Instance().GetBool("debug"), cl.debug);
     if (!cl.lang.empty()) LocalizationMgr::commandLineLanguage = cl.lang;
-    RegisterServiceComponents();
-    RegisterKitchenComponents();
-    RegisterCookElementComponents();
-    RegisterDrinkElementComponents();
-    RegisterPlateMakeElementComponents();
-    RegisterCustomerComponents();
+    RegisterGameComponents();
     PlatformServices::Instance().InstallDesktop(runtime, cl.headless);
     PlatformServices::Connect(GameManager::Instance());
     StartMainRoad(runtime);

@@ -1,27 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
-#include <cstdlib>
-#include <filesystem>
-#include <map>
-#include <thread>
+#include <memory>
+#include <string>
+#include <vector>
 
-#include "MyFramework/AssetBundleMgr.h"
+#include "MyFramework/CallBack.h"
 #include "MyFramework/EventMgr.h"
+#include "e2e/E2eRig.h"
 #include "engine/GameObject.h"
 #include "engine/assets/AssetDatabase.h"
-#include "engine/input/EventSystem.h"
-#include "engine/render/Renderer.h"
-#include "engine/testing/Harness.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/UiRenderer.h"
 #include "level/customers/Character.h"
-#include "level/customers/CustomerComponents.h"
 #include "level/customers/CustomerFood.h"
-#include "level/foods/CookElementComponents.h"
-#include "level/foods/DrinkElementComponents.h"
-#include "level/foods/PlateMakeElementComponents.h"
 #include "level/kitchen/CookMechine.h"
 #include "level/kitchen/PlateMechine.h"
 #include "level/kitchen/PlateMechineMgr.h"
@@ -29,10 +20,7 @@
 #include "level/kitchen/TableMgr.h"
 #include "state/GameLogic.h"
 #include "state/GameManager.h"
-#include "state/MainRoadComponents.h"
 #include "state/SaveManager.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -40,17 +28,9 @@ namespace {
 // level list does and played with taps: raw food into the machines, cooked food onto the plates,
 // toppings where an order needs them, plates served to the customers who ordered them.
 // HOTPLATE_SCREENSHOT_DIR keeps the mid-tier pictures.
-class Restaurants : public ::testing::TestWithParam<int> {
+class Restaurants : public ::testing::TestWithParam<int>, protected E2eRig {
 protected:
-    Restaurants() {
-        GameManager::Instance().ResetForTests();
-        AssetBundleMgr::Instance().Clear();
-        RegisterCookElementComponents();
-        RegisterDrinkElementComponents();
-        RegisterPlateMakeElementComponents();
-        RegisterCustomerComponents();
-        harness.runtime().onSceneLoaded = [this](const std::string& name) { scene = name; };
-        StartMainRoad(harness.runtime());
+    Restaurants() : E2eRig(Drawing::OnlyForShots) {
         EventMgr::AddEventListener(EventType::GAME_GET_COINS, paid);
         EventMgr::AddEventListener(EventType::GAMEOVER_CUSTOMER, over);
         EventMgr::AddEventListener(EventType::GAME_LEAVE, angry);
@@ -59,19 +39,6 @@ protected:
         EventMgr::RemoveEventListener(EventType::GAME_GET_COINS, paid);
         EventMgr::RemoveEventListener(EventType::GAMEOVER_CUSTOMER, over);
         EventMgr::RemoveEventListener(EventType::GAME_LEAVE, angry);
-        GameManager::Instance().ResetForTests();
-        AssetBundleMgr::Instance().Clear();
-    }
-
-    // Bundles load on a worker thread: allow real time between frames.
-    bool StepUntil(const std::function<bool()>& done, double seconds = 20) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (std::chrono::steady_clock::now() < until) {
-            harness.Step();
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return false;
     }
 
     // The level panel's part that does not exist yet: the restaurant's table, background and
@@ -101,30 +68,6 @@ protected:
         auto* table = go->GetComponent<TableMgr>();
         if (table) GameManager::Instance().GameLogic()->CurrentTable = engine::Ref<TableMgr>(table);
         return table;
-    }
-
-    void Shot(const std::string& name) {
-        const char* dir = std::getenv("HOTPLATE_SCREENSHOT_DIR");
-        fs::path path = (dir && *dir ? fs::path(dir) : harness.dataDir()) / (name + ".png");
-        // Drawn for this frame only: the tier itself runs without a renderer.
-        auto renderer = engine::Renderer::CreateHeadless(1280, 720);
-        engine::UiRenderer ui(harness.runtime(), *renderer);
-        ui.RequestScreenshot(path.string());
-        harness.Step();
-        EXPECT_TRUE(ui.lastScreenshotOk()) << path;
-        EXPECT_GT(fs::file_size(path), 10'000u) << path << " looks empty";
-    }
-
-    static std::vector<Character*> Customers() {
-        auto* area = engine::GameObject::FindInScenes("Canvas/GamePanel/Customers");
-        return area ? area->GetComponentsInChildren<Character>() : std::vector<Character*>{};
-    }
-    static bool IsWaiting(const Character* c) {
-        return c->InState({StateID::WaitHappy_State, StateID::WaitNormal_State, StateID::WaitAngry_State});
-    }
-    int Waiting() const {
-        auto all = Customers();
-        return static_cast<int>(std::count_if(all.begin(), all.end(), IsWaiting));
     }
 
     // The dishes still open in the orders of the customers at the counter.
@@ -222,9 +165,6 @@ protected:
         }
     }
 
-    engine::testing::Harness harness;
-    engine::EventSystem events{harness.runtime()};
-    std::string scene;
     int coins = 0, leftAngry = 0;
     bool gone = false;
     CallBack<int> paid{static_cast<engine::Object*>(nullptr), "Restaurants.paid",
@@ -236,17 +176,11 @@ protected:
 
 TEST_P(Restaurants, FirstTierOfTheFirstLevelIsWonWithTaps) {
     const int r = GetParam();
-    // The start screen has loaded the bundles once its Play button settles.
-    const char* play = "Canvas/StartPanel/buttons/btn_Start";
-    ASSERT_TRUE(StepUntil([&] {
-        auto* b = engine::GameObject::FindInScenes(play);
-        return b && !engine::GameObject::FindInScenes("Canvas/StartPanel/s_Progress") &&
-               std::abs(b->rectTransform()->localScale.x - 1.0f) < 1e-3f;
-    }));
+    ASSERT_TRUE(StepUntilPlaySettles());
     // A new player's first-level help holds the customers back; it belongs to the first restaurant.
     GameManager::Instance().SaveManager().TimeData.GameGuide1 = true;
     ASSERT_TRUE(GameManager::Instance().EnterGame(r, 0, 0));
-    ASSERT_TRUE(StepUntil([&] { return scene == "Game"; }));
+    ASSERT_TRUE(StepUntil([&] { return Scene() == "Game"; }));
     harness.Step(2);
     auto* logic = GameManager::Instance().GameLogic();
     ASSERT_NE(logic, nullptr);

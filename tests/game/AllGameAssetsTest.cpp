@@ -3,15 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "GameComponents.h"
 #include "engine/Paths.h"
 #include "engine/assets/AssetCheck.h"
 #include "engine/assets/AssetDatabase.h"
-#include "engine/assets/EngineComponents.h"
 #include "engine/testing/Harness.h"
 #include "game/content/ContentCheck.h"
-#include "level/kitchen/KitchenComponents.h"
-#include "services/ServiceComponents.h"
-#include "state/MainRoadComponents.h"
 #include "state/config/ConfigLoader.h"
 #include "state/config/ConfigValidator.h"
 
@@ -20,11 +17,7 @@ namespace {
 // With every component and configuration type of the game registered, every template, scene and
 // configuration asset under assets/ loads without a single broken reference.
 TEST(GameAssets, EveryAssetLoadsWithTheGamesTypes) {
-    engine::RegisterEngineComponents();
-    RegisterMainRoadComponents();
-    RegisterServiceComponents();
-    RegisterKitchenComponents();
-    content::RegisterGameTypes();  // the element and customer classes the table and box templates use
+    RegisterGameComponents();
     engine::testing::Harness harness;
     ConfigLoader registersConfigTypes;
     engine::AssetDatabase db(engine::Paths::AssetsPath());
@@ -42,7 +35,7 @@ std::string Lines(const std::vector<std::string>& problems) {
 }
 
 struct GameContent : ::testing::Test {
-    void SetUp() override { content::RegisterGameTypes(); }
+    void SetUp() override { RegisterGameComponents(); }
     engine::testing::Harness harness;
     ConfigLoader loader;
     engine::AssetDatabase db{engine::Paths::AssetsPath()};

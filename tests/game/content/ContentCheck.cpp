@@ -9,22 +9,15 @@
 #include <sstream>
 #include <unordered_map>
 
+#include "GameComponents.h"
 #include "MyFramework/LocalText.h"
 #include "MyFramework/LocalizationMgr.h"
 #include "engine/GameObject.h"
 #include "engine/assets/AssetDatabase.h"
-#include "engine/assets/EngineComponents.h"
 #include "engine/motion/SkeletonData.h"
 #include "level/customers/Character.h"
-#include "level/customers/CustomerComponents.h"
-#include "level/foods/CookElementComponents.h"
 #include "level/foods/DrinkCoffee.h"
-#include "level/foods/DrinkElementComponents.h"
-#include "level/foods/PlateMakeElementComponents.h"
-#include "level/kitchen/KitchenComponents.h"
-#include "services/ServiceComponents.h"
 #include "state/GlobalValues.h"
-#include "state/MainRoadComponents.h"
 #include "state/config/ConfigLoader.h"
 
 namespace fs = std::filesystem;
@@ -60,16 +53,7 @@ void ForEachNode(const engine::GameObject& node, const std::function<void(const 
 
 }  // namespace
 
-void RegisterGameTypes() {
-    engine::RegisterEngineComponents();
-    RegisterMainRoadComponents();
-    RegisterServiceComponents();
-    RegisterKitchenComponents();
-    RegisterCookElementComponents();
-    RegisterDrinkElementComponents();
-    RegisterPlateMakeElementComponents();
-    RegisterCustomerComponents();
-}
+void RegisterGameTypes() { RegisterGameComponents(); }
 
 std::vector<std::string> AllTemplatePaths(const fs::path& assetsRoot) {
     std::vector<std::string> out;

@@ -1,0 +1,20 @@
+#include "GameComponents.h"
+
+#include "level/customers/CustomerComponents.h"
+#include "level/foods/CookElementComponents.h"
+#include "level/foods/DrinkElementComponents.h"
+#include "level/foods/PlateMakeElementComponents.h"
+#include "level/kitchen/KitchenComponents.h"
+#include "services/ServiceComponents.h"
+#include "state/MainRoadComponents.h"
+
+void RegisterGameComponents() {
+    // Each part registers what it builds on first and ignores repeated calls.
+    RegisterMainRoadComponents();
+    RegisterServiceComponents();
+    RegisterKitchenComponents();
+    RegisterCookElementComponents();
+    RegisterDrinkElementComponents();
+    RegisterPlateMakeElementComponents();
+    RegisterCustomerComponents();
+}
