@@ -30,20 +30,26 @@ def generate(root):
     return out
 
 
-def main():
-    if "--check" in sys.argv:
+def run(generate, argv, assets=ASSETS):
+    """Writes what generate(root) lists into assets, or with --check compares it with the
+    committed files; the exit code of a generator script."""
+    if "--check" in argv:
         with tempfile.TemporaryDirectory() as tmp:
             files = generate(tmp)
-            bad = [f for f in files if not os.path.exists(os.path.join(ASSETS, f))
-                   or not filecmp.cmp(os.path.join(tmp, f), os.path.join(ASSETS, f), shallow=False)]
+            bad = [f for f in files if not os.path.exists(os.path.join(assets, f))
+                   or not filecmp.cmp(os.path.join(tmp, f), os.path.join(assets, f), shallow=False)]
         if bad:
             print("out of date: " + ", ".join(bad))
             return 1
         print("%d files up to date" % len(files))
         return 0
-    files = generate(ASSETS)
-    print("wrote %d files under %s" % (len(files), ASSETS))
+    files = generate(assets)
+    print("wrote %d files under %s" % (len(files), assets))
     return 0
+
+
+def main():
+    return run(generate, sys.argv)
 
 
 if __name__ == "__main__":

@@ -7,12 +7,10 @@ second map into assets/. Run from anywhere:
 
 Same style and palette as make_art.py (its helpers are imported, never changed).
 Deterministic: a second run changes nothing."""
-import filecmp
 import json
 import math
 import os
 import sys
-import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.dont_write_bytecode = True  # keep tools/art free of caches
@@ -20,6 +18,7 @@ sys.path.insert(0, HERE)
 
 from artlib import *  # noqa: E402,F401
 import icons  # noqa: E402
+import make_art  # noqa: E402
 import restaurant0 as r0  # noqa: E402
 
 ASSETS = os.path.normpath(os.path.join(HERE, "..", "..", "assets"))
@@ -214,16 +213,9 @@ def stand_svg(level, tops=(WOOD, "#c98a5e", "#e6e9f0"), w=460, h=120):
     return s
 
 
-def _bowl(level, draw, rims):
-    s = Svg(140, 110)
-    rim = rims[level - 1]
-    s.ellipse(70, 92, 60, 14, fill=SOOT, op=0.18)
-    s.path("M12 52 C14 70 30 100 70 100 C110 100 126 70 128 52 Z", fill=s.vgrad(52, 100, WHITE, rim), stroke=INK, sw=4)
-    s.ellipse(70, 52, 58, 18, fill=darker(rim, 0.08), stroke=INK, sw=4)
-    draw(s)
-    s.ellipse(36, 80, 10, 5, fill=WHITE, op=0.6)
+def _bowl(level, draw):
+    s = r0.topping_bowl(level, draw)
     if level >= 3:
-        s.path("M24 82 C50 94 90 94 116 82", stroke=GOLD_DARK, sw=4)
         sparkle(s, 118, 22, 9)
     return s
 
@@ -390,6 +382,20 @@ def spr(*keys):
     return [k(t, v) for t, v in keys]
 
 
+def on(sprite=None, visible=True, **tracks):
+    """A part's keys in a clip: shown from the start, with its picture and any other tracks."""
+    d = {"visible": show(visible)}
+    if sprite is not None:
+        d["sprite"] = spr(sprite)
+    d.update(tracks)
+    return d
+
+
+def off():
+    """A part hidden for the whole clip."""
+    return {"visible": show(False)}
+
+
 # ---------------------------------------------------------------------------
 # the bundle writer
 # ---------------------------------------------------------------------------
@@ -444,6 +450,14 @@ class Bundle:
                     L.append("| %s | `%s` | %sx%s | (%s, %s)%s | %s |" % (name, sprite, n(w), n(h), n(x), n(y), "" if active else ", hidden at rest", n(sc)))
                 L.append("")
         return "\n".join(L) + "\n"
+
+
+def put_cooked(b, root, out, foods):
+    """Every food level and cooking state of the foods (name, draw(state, level), label) a machine cooks."""
+    for lv in LEVELS:
+        for st in STATES:
+            for name, draw, label in foods:
+                b.put(root, out, "%s_%s_%d" % (name, st, lv), draw(st, lv), "%s, %s, food level %d" % (label, st, lv - 1))
 
 
 # ---------------------------------------------------------------------------
@@ -699,7 +713,7 @@ def onion_label_bowl(level):
         for x, y in ((46, 42), (62, 36), (78, 40), (94, 44), (56, 50), (74, 50), (88, 54)):
             s.path("M%s %s C%s %s %s %s %s %s" % (n(x - 9), n(y + 4), n(x - 7), n(y - 10), n(x + 7), n(y - 10), n(x + 9), n(y + 4)), stroke=INK, sw=6)
             s.path("M%s %s C%s %s %s %s %s %s" % (n(x - 9), n(y + 4), n(x - 7), n(y - 10), n(x + 7), n(y - 10), n(x + 9), n(y + 4)), stroke=("#fff0c8", "#f6d98a", "#e8b860")[level - 1], sw=3)
-    return _bowl(level, d, ("#e8eef6", "#cfe6ff", "#ffe7a0"))
+    return _bowl(level, d)
 
 
 def inline_svg(s, sub, x, y, k=1.0, prefix=None):
@@ -715,7 +729,7 @@ def sel_food(level, make, k=0.55, spots=((12, 22), (50, 16), (28, 36))):
     def d(s):
         for i, (x, y) in enumerate(spots):
             inline_svg(s, make(), x, y, k)
-    return _bowl(level, d, ("#e8eef6", "#cfe6ff", "#ffe7a0"))
+    return _bowl(level, d)
 
 
 def room(wall_top, wall_bot, stripe, wains, wains_dark, floor_top, floor_bot, deco):
@@ -835,11 +849,11 @@ def build_r1(root, out):
         "- Order boxes stack `plate_N`, `bun_N`, `hotdog_done_N` and the toppings `ketchup_N`, `mustard_N`, `onion_N`;",
         "  `bacon_done_N`, `drumstick_done_N`, `fries_N` and `cola_cup_N` stand alone.",
     ]
-    for lv in LEVELS:
-        for st in STATES:
-            b.put(root, out, "hotdog_%s_%d" % (st, lv), hotdog(st, lv), "Hot dog sausage, %s, food level %d" % (st, lv - 1))
-            b.put(root, out, "bacon_%s_%d" % (st, lv), bacon(st, lv), "Bacon rashers, %s, food level %d" % (st, lv - 1))
-            b.put(root, out, "drumstick_%s_%d" % (st, lv), drumstick(st, lv), "Chicken drumstick, %s, food level %d" % (st, lv - 1))
+    put_cooked(b, root, out, [
+        ("hotdog", hotdog, "Hot dog sausage"),
+        ("bacon", bacon, "Bacon rashers"),
+        ("drumstick", drumstick, "Chicken drumstick"),
+    ])
     for lv in LEVELS:
         b.put(root, out, "hotdog_grill_%d" % lv, grill(lv, "bars"), "Sausage Grill, machine level %d" % (lv - 1))
         b.put(root, out, "griddle_%d" % lv, grill(lv, "flat"), "Bacon Griddle, machine level %d" % (lv - 1))
@@ -905,8 +919,8 @@ def cola_figure():
         f.clip("animation0%d" % lv, 0.9, {
             "Cup": {"sprite": spr("cola_cup_empty_%d" % lv), "visible": show(True),
                     "scale": [k(0, [1, 1], "InOutSine"), k(0.45, [1.03, 0.98], "InOutSine"), k(0.9, [1, 1])]},
-            "Stream": {"visible": show(True), "scale": pulse(0.9, [1, 1], [0.75, 1])},
-            "Fizz": {"visible": show(True), "position": [k(0, [0, -10]), k(0.9, [0, 20])], "alpha": [k(0, 1), k(0.9, 0)]},
+            "Stream": on(scale=pulse(0.9, [1, 1], [0.75, 1])),
+            "Fizz": on(position=[k(0, [0, -10]), k(0.9, [0, 20])], alpha=[k(0, 1), k(0.9, 0)]),
         })
     return f
 
@@ -1242,7 +1256,7 @@ def sel_drizzle_bowl(level, col):
         s.path("M96 40 L118 6", stroke=INK, sw=10)
         s.path("M96 40 L118 6", stroke=GREY, sw=5)
         s.ellipse(94, 44, 10, 5, fill=GREY, stroke=INK, sw=2.5)
-    return _bowl(level, d, ("#e8eef6", "#cfe6ff", "#ffe7a0"))
+    return _bowl(level, d)
 
 
 def r2_background():
@@ -1295,10 +1309,10 @@ def build_r2(root, out):
         "- Order boxes stack `plate_N` with `cake_N` or `sundae_N` and the toppings `cream_N`, `sprinkles_N`, `cherry_N`,",
         "  `choco_N`; `donut_done_N`, `macaroon_done_N`, `cone_done_N`, `mocha_cup_N` and `shake_N` stand alone.",
     ]
-    for lv in LEVELS:
-        for st in STATES:
-            b.put(root, out, "donut_%s_%d" % (st, lv), donut(st, lv), "Donut, %s, food level %d" % (st, lv - 1))
-            b.put(root, out, "macaroon_%s_%d" % (st, lv), macaroon(st, lv), "Macaroon, %s, food level %d" % (st, lv - 1))
+    put_cooked(b, root, out, [
+        ("donut", donut, "Donut"),
+        ("macaroon", macaroon, "Macaroon"),
+    ])
     for lv in LEVELS:
         b.put(root, out, "cone_done_%d" % lv, cone("done", lv), "Waffle cone, done, food level %d" % (lv - 1))
         b.put(root, out, "cone_burnt_%d" % lv, cone("burnt", lv), "Waffle cone, burnt, food level %d" % (lv - 1))
@@ -1354,20 +1368,17 @@ def macaroon_figure():
     for c in ("green", "red"):
         g = "macaroon_glow_" + c
         f.clip(c + "Begin", 0.4, {
-            "Glow": {"visible": show(False)},
-            "Macaroon": {"visible": show(True), "sprite": spr("macaroon_raw_1"),
-                         "scale": [k(0, [0.4, 0.4], "OutBack"), k(0.4, [1, 1])]}})
+            "Glow": off(),
+            "Macaroon": on("macaroon_raw_1", scale=[k(0, [0.4, 0.4], "OutBack"), k(0.4, [1, 1])])})
         f.clip(c + "Cooking", 1.0, {
-            "Glow": {"visible": show(True), "sprite": spr(g), "alpha": pulse(1.0, 0.3, 0.9)},
-            "Macaroon": {"visible": show(True), "sprite": spr("macaroon_cooking_1"), "scale": pulse(1.0, [1, 1], [1.05, 1.08])}})
+            "Glow": on(g, alpha=pulse(1.0, 0.3, 0.9)),
+            "Macaroon": on("macaroon_cooking_1", scale=pulse(1.0, [1, 1], [1.05, 1.08]))})
         f.clip(c + "Done", 0.5, {
-            "Glow": {"visible": show(c == "red"), "sprite": spr(g), "alpha": [k(0, 0.8)]},
-            "Macaroon": {"visible": show(True), "sprite": spr("macaroon_done_1"),
-                         "scale": [k(0, [1.15, 0.85], "OutBack"), k(0.5, [1, 1])]}})
+            "Glow": on(g, visible=(c == "red"), alpha=[k(0, 0.8)]),
+            "Macaroon": on("macaroon_done_1", scale=[k(0, [1.15, 0.85], "OutBack"), k(0.5, [1, 1])])})
         f.clip(c + "Fail", 0.6, {
-            "Glow": {"visible": show(False)},
-            "Macaroon": {"visible": show(True), "sprite": spr("macaroon_burnt_1"),
-                         "rotation": [k(0, 0), k(0.1, -6), k(0.2, 6), k(0.3, -4), k(0.4, 3), k(0.6, 0)]}})
+            "Glow": off(),
+            "Macaroon": on("macaroon_burnt_1", rotation=[k(0, 0), k(0.1, -6), k(0.2, 6), k(0.3, -4), k(0.4, 3), k(0.6, 0)])})
     return f
 
 
@@ -1376,11 +1387,11 @@ def cone_figure():
     f.part("Cone", "cone_done_1", (70, 120), (0, 0))
     f.part("Steam", "steam", (80, 100), (0, 60), 0.5)
     f.clip("Cooking", 1.2, {
-        "Cone": {"visible": show(True), "sprite": spr("cone_done_1"), "rotation": pulse(1.2, -3, 3)},
-        "Steam": {"visible": show(True), "alpha": pulse(1.2, 0.2, 0.9), "position": [k(0, [0, 56]), k(1.2, [0, 70])]}})
+        "Cone": on("cone_done_1", rotation=pulse(1.2, -3, 3)),
+        "Steam": on(alpha=pulse(1.2, 0.2, 0.9), position=[k(0, [0, 56]), k(1.2, [0, 70])])})
     f.clip("Failure", 1.0, {
-        "Cone": {"visible": show(True), "sprite": spr("cone_burnt_1"), "rotation": [k(0, 0)]},
-        "Steam": {"visible": show(False)}})
+        "Cone": on("cone_burnt_1", rotation=[k(0, 0)]),
+        "Steam": off()})
     return f
 
 
@@ -1390,8 +1401,8 @@ def shake_figure():
     f.part("Splash", "cream_1", (80, 50), (0, 50), 0.6)
     for lv in LEVELS:
         f.clip("animation%d" % lv, 0.6, {
-            "Swirl": {"visible": show(True), "sprite": spr("shake_swirl_%d" % lv), "scale": [k(0, [1, 1]), k(0.15, [-1, 1]), k(0.3, [1, 1]), k(0.45, [-1, 1]), k(0.6, [1, 1])]},
-            "Splash": {"visible": show(True), "sprite": spr("cream_%d" % lv), "position": pulse(0.6, [0, 46], [0, 56]), "alpha": pulse(0.6, 0.6, 1)}})
+            "Swirl": on("shake_swirl_%d" % lv, scale=[k(0, [1, 1]), k(0.15, [-1, 1]), k(0.3, [1, 1]), k(0.45, [-1, 1]), k(0.6, [1, 1])]),
+            "Splash": on("cream_%d" % lv, position=pulse(0.6, [0, 46], [0, 56]), alpha=pulse(0.6, 0.6, 1))})
     return f
 
 
@@ -1402,13 +1413,13 @@ def cake_figure():
     f.part("Cake", "cake_1", (130, 110), (0, -20))
     for lv in LEVELS:
         f.clip("Cooking%d" % lv, 1.0, {
-            "Oven": {"visible": show(True), "sprite": spr("cake_oven_%d" % lv)},
-            "Glow": {"visible": show(True), "alpha": pulse(1.0, 0.3, 1)},
-            "Cake": {"visible": show(False)}})
+            "Oven": on("cake_oven_%d" % lv),
+            "Glow": on(alpha=pulse(1.0, 0.3, 1)),
+            "Cake": off()})
         f.clip("Done%d" % lv, 0.5, {
-            "Oven": {"visible": show(True), "sprite": spr("cake_oven_%d" % lv)},
-            "Glow": {"visible": show(False)},
-            "Cake": {"visible": show(True), "sprite": spr("cake_%d" % lv), "scale": [k(0, [0.6, 0.6], "OutBack"), k(0.5, [1, 1])]}})
+            "Oven": on("cake_oven_%d" % lv),
+            "Glow": off(),
+            "Cake": on("cake_%d" % lv, scale=[k(0, [0.6, 0.6], "OutBack"), k(0.5, [1, 1])])})
     return f
 
 
@@ -1419,13 +1430,13 @@ def sundae_figure():
     f.part("Cup", "sundae_cup_empty_1", (100, 120), (0, -48))
     for lv in LEVELS:
         f.clip("Cooking_%d" % lv, 0.8, {
-            "Machine": {"visible": show(True), "sprite": spr("sundae_machine_%d" % lv)},
-            "Swirl": {"visible": show(True), "scale": pulse(0.8, [1, 1], [-1, 1])},
-            "Cup": {"visible": show(True), "sprite": spr("sundae_cup_empty_%d" % lv)}})
+            "Machine": on("sundae_machine_%d" % lv),
+            "Swirl": on(scale=pulse(0.8, [1, 1], [-1, 1])),
+            "Cup": on("sundae_cup_empty_%d" % lv)})
         f.clip("Done_%d" % lv, 1.2, {
-            "Machine": {"visible": show(True), "sprite": spr("sundae_machine_%d" % lv)},
-            "Swirl": {"visible": show(False)},
-            "Cup": {"visible": show(True), "sprite": spr("sundae_%d" % lv), "scale": pulse(1.2, [1, 1], [1.04, 0.97])}})
+            "Machine": on("sundae_machine_%d" % lv),
+            "Swirl": off(),
+            "Cup": on("sundae_%d" % lv, scale=pulse(1.2, [1, 1], [1.04, 0.97]))})
     return f
 
 
@@ -1896,12 +1907,12 @@ def build_r3(root, out):
         "  child \"Oil\" = `takoyaki_piece_oil`; `oilImgs` = `takoyaki_oil`. Its plates fill with `takoyaki_done_N`.",
         "- `SaladMakeElement`: `anim` = the figure `SaladBar` (draws the bar itself, `salad_bar_N`). Plates fill with `salad_N`.",
     ]
-    for lv in LEVELS:
-        for st in STATES:
-            b.put(root, out, "noodles_%s_%d" % (st, lv), noodles(st, lv), "Noodles, %s, food level %d" % (st, lv - 1))
-            b.put(root, out, "sukiyaki_%s_%d" % (st, lv), sukiyaki(st, lv), "Sukiyaki in its sauce, %s, food level %d" % (st, lv - 1))
-            b.put(root, out, "tamago_%s_%d" % (st, lv), tamago(st, lv), "Rolled omelette, %s, food level %d" % (st, lv - 1))
-            b.put(root, out, "pork_%s_%d" % (st, lv), pork(st, lv), "Chashu pork slices, %s, food level %d" % (st, lv - 1))
+    put_cooked(b, root, out, [
+        ("noodles", noodles, "Noodles"),
+        ("sukiyaki", sukiyaki, "Sukiyaki in its sauce"),
+        ("tamago", tamago, "Rolled omelette"),
+        ("pork", pork, "Chashu pork slices"),
+    ])
     for lv in LEVELS:
         b.put(root, out, "noodle_pot_%d" % lv, pot(lv), "Noodle Pot, machine level %d" % (lv - 1))
         b.put(root, out, "tamago_pan_%d" % lv, square_pan(lv), "Tamago Pan, machine level %d" % (lv - 1))
@@ -1963,17 +1974,17 @@ def noodle_figure():
     f.part("Noodles", "noodles_cooking_1", (150, 70), (0, 4))
     f.part("Bubbles", "boil_bubbles", (150, 40), (0, 10))
     f.clip("Cooking", 0.8, {
-        "Water": {"visible": show(True)},
-        "Noodles": {"visible": show(True), "sprite": spr("noodles_cooking_1"), "position": pulse(0.8, [0, 4], [0, 8])},
-        "Bubbles": {"visible": show(True), "alpha": pulse(0.8, 0.4, 1), "scale": pulse(0.8, [1, 1], [1.05, 1.1])}})
+        "Water": on(),
+        "Noodles": on("noodles_cooking_1", position=pulse(0.8, [0, 4], [0, 8])),
+        "Bubbles": on(alpha=pulse(0.8, 0.4, 1), scale=pulse(0.8, [1, 1], [1.05, 1.1]))})
     f.clip("Done", 1.2, {
-        "Water": {"visible": show(True)},
-        "Noodles": {"visible": show(True), "sprite": spr("noodles_done_1"), "position": [k(0, [0, 6])], "scale": pulse(1.2, [1, 1], [1.03, 0.98])},
-        "Bubbles": {"visible": show(False)}})
+        "Water": on(),
+        "Noodles": on("noodles_done_1", position=[k(0, [0, 6])], scale=pulse(1.2, [1, 1], [1.03, 0.98])),
+        "Bubbles": off()})
     f.clip("Fail", 1.0, {
-        "Water": {"visible": show(False)},
-        "Noodles": {"visible": show(True), "sprite": spr("noodles_burnt_1"), "position": [k(0, [0, 0])]},
-        "Bubbles": {"visible": show(False)}})
+        "Water": off(),
+        "Noodles": on("noodles_burnt_1", position=[k(0, [0, 0])]),
+        "Bubbles": off()})
     return f
 
 
@@ -1983,21 +1994,21 @@ def sukiyaki_figure():
     f.part("Food", "sukiyaki_cooking_1", (180, 60), (0, 2))
     f.part("Bubbles", "boil_bubbles", (150, 40), (0, 4))
     f.clip("water", 1.0, {
-        "Broth": {"visible": show(True)}, "Food": {"visible": show(False)},
-        "Bubbles": {"visible": show(True), "alpha": pulse(1.0, 0.2, 0.7)}})
+        "Broth": on(), "Food": off(),
+        "Bubbles": on(alpha=pulse(1.0, 0.2, 0.7))})
     f.clip("sukiyaki", 0.8, {
-        "Broth": {"visible": show(True)},
-        "Food": {"visible": show(True), "sprite": spr("sukiyaki_cooking_1"), "position": pulse(0.8, [0, 2], [0, 5])},
-        "Bubbles": {"visible": show(True), "alpha": pulse(0.8, 0.5, 1)}})
+        "Broth": on(),
+        "Food": on("sukiyaki_cooking_1", position=pulse(0.8, [0, 2], [0, 5])),
+        "Bubbles": on(alpha=pulse(0.8, 0.5, 1))})
     for lv in LEVELS:
         f.clip("shiwu%d" % lv, 1.2, {
-            "Broth": {"visible": show(True)},
-            "Food": {"visible": show(True), "sprite": spr("sukiyaki_done_%d" % lv), "position": [k(0, [0, 3])], "scale": pulse(1.2, [1, 1], [1.02, 0.98])},
-            "Bubbles": {"visible": show(True), "alpha": pulse(1.2, 0.1, 0.4)}})
+            "Broth": on(),
+            "Food": on("sukiyaki_done_%d" % lv, position=[k(0, [0, 3])], scale=pulse(1.2, [1, 1], [1.02, 0.98])),
+            "Bubbles": on(alpha=pulse(1.2, 0.1, 0.4))})
     f.clip("sukiyaki2", 1.0, {
-        "Broth": {"visible": show(False)},
-        "Food": {"visible": show(True), "sprite": spr("sukiyaki_burnt_1"), "position": [k(0, [0, 0])]},
-        "Bubbles": {"visible": show(False)}})
+        "Broth": off(),
+        "Food": on("sukiyaki_burnt_1", position=[k(0, [0, 0])]),
+        "Bubbles": off()})
     return f
 
 
@@ -2006,8 +2017,8 @@ def juice_figure():
     f.part("Stream", "juice_stream", (20, 70), (0, 10))
     f.part("Drop", "juice_splash", (60, 30), (0, -30), 0.5)
     f.clip("animation", 0.6, {
-        "Stream": {"visible": show(True), "scale": pulse(0.6, [1, 1], [0.7, 1])},
-        "Drop": {"visible": show(True), "alpha": pulse(0.6, 0.4, 1), "scale": pulse(0.6, [0.45, 0.45], [0.6, 0.55])}})
+        "Stream": on(scale=pulse(0.6, [1, 1], [0.7, 1])),
+        "Drop": on(alpha=pulse(0.6, 0.4, 1), scale=pulse(0.6, [0.45, 0.45], [0.6, 0.55]))})
     return f
 
 
@@ -2018,14 +2029,13 @@ def salad_figure():
     f.part("Leaves", "salad_leaves", (120, 60), (0, 30))
     for lv in LEVELS:
         f.clip("animation%d" % lv, 0.8, {
-            "Bar": {"visible": show(True), "sprite": spr("salad_bar_%d" % lv)},
-            "Bowl": {"visible": show(True), "sprite": spr("salad_%d" % lv), "rotation": pulse(0.8, -4, 4)},
-            "Leaves": {"visible": show(True), "position": [k(0, [0, 14], "OutQuad"), k(0.4, [0, 50], "InQuad"), k(0.8, [0, 14])],
-                       "rotation": [k(0, 0), k(0.8, 20)]}})
+            "Bar": on("salad_bar_%d" % lv),
+            "Bowl": on("salad_%d" % lv, rotation=pulse(0.8, -4, 4)),
+            "Leaves": on(position=[k(0, [0, 14], "OutQuad"), k(0.4, [0, 50], "InQuad"), k(0.8, [0, 14])], rotation=[k(0, 0), k(0.8, 20)])})
         f.clip("animation%d_1" % lv, 1.6, {
-            "Bar": {"visible": show(True), "sprite": spr("salad_bar_%d" % lv)},
-            "Bowl": {"visible": show(True), "sprite": spr("salad_%d" % lv), "rotation": [k(0, 0)], "scale": pulse(1.6, [1, 1], [1.03, 0.98])},
-            "Leaves": {"visible": show(False)}})
+            "Bar": on("salad_bar_%d" % lv),
+            "Bowl": on("salad_%d" % lv, rotation=[k(0, 0)], scale=pulse(1.6, [1, 1], [1.03, 0.98])),
+            "Leaves": off()})
     return f
 
 
@@ -2355,19 +2365,7 @@ def generate(root):
 
 
 def main():
-    if "--check" in sys.argv:
-        with tempfile.TemporaryDirectory() as tmp:
-            files = generate(tmp)
-            bad = [f for f in files if not os.path.exists(os.path.join(ASSETS, f))
-                   or not filecmp.cmp(os.path.join(tmp, f), os.path.join(ASSETS, f), shallow=False)]
-        if bad:
-            print("out of date: " + ", ".join(bad))
-            return 1
-        print("%d files up to date" % len(files))
-        return 0
-    files = generate(ASSETS)
-    print("wrote %d files under %s" % (len(files), ASSETS))
-    return 0
+    return make_art.run(generate, sys.argv, ASSETS)
 
 
 if __name__ == "__main__":

@@ -1,6 +1,6 @@
 #include "level/foods/BaconCookElement.h"
 
-using namespace cookelement;
+using namespace elementlook;
 
 void BaconCookElement::ShowPan() {
     SetSprite(gameObject()->GetComponent<engine::Image>(), IsUltra(_mechine) ? ultraGuo : normalGuo);

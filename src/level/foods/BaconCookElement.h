@@ -1,5 +1,5 @@
 #pragma once
-#include "level/foods/CookElementUtil.h"
+#include "level/foods/ElementLook.h"
 #include "level/kitchen/CookElementBase.h"
 
 // A pan of bacon: oil with spatter, a pulsing light, smoke when burnt; the pan swaps for the ultra cooker.
@@ -8,10 +8,10 @@ public:
     engine::Ref<engine::GameObject> smoke, oilParticle;
     engine::Ref<engine::Image> bacon;
     engine::Ref<engine::GameObject> oil;
-    cookelement::Sprites cookingSprites, completeSprites, overcookSprites;
+    elementlook::Sprites cookingSprites, completeSprites, overcookSprites;
     engine::Ref<engine::Image> light;
-    cookelement::Sprites lights;
-    cookelement::SpritePtr normalGuo, ultraGuo;
+    elementlook::Sprites lights;
+    elementlook::SpritePtr normalGuo, ultraGuo;
     engine::Ref<engine::GameObject> lockObj;
     engine::tween::SequenceHandle lightAnim;
 

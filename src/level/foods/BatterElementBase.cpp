@@ -1,6 +1,6 @@
 #include "level/foods/BatterElementBase.h"
 
-using namespace cookelement;
+using namespace elementlook;
 
 void BatterElementBase::SetMechine(CookMechine* mechine) {
     CookElementBase::SetMechine(mechine);

@@ -1,5 +1,5 @@
 #pragma once
-#include "level/foods/CookElementUtil.h"
+#include "level/foods/ElementLook.h"
 #include "level/kitchen/CookElementBase.h"
 
 // A griddle of batter (pancakes and the like); the griddle's picture follows the machine level.
@@ -7,7 +7,7 @@ class BatterElementBase : public CookElementBase {
 public:
     engine::Ref<engine::Image> food;
     engine::Ref<engine::GameObject> overcookSmoke, ultraCook, oil, cookSmoke;
-    cookelement::Sprites cookingSps, completeSps, overcookSps, mechineSps;
+    elementlook::Sprites cookingSps, completeSps, overcookSps, mechineSps;
 
     void SetMechine(CookMechine* mechine) override;
     void OnLocked() override;

@@ -1,6 +1,6 @@
 #include "level/foods/CakePlateMaker.h"
 
-#include "level/foods/LevelLook.h"
+#include "level/foods/ElementLook.h"
 #include "level/kitchen/PlateMaker.h"
 
 void CakePlateMaker::Awake() {
@@ -10,13 +10,13 @@ void CakePlateMaker::Awake() {
 int CakePlateMaker::Level() {
     // A maker added after this element was created is picked up on first use.
     if (!_machine) Awake();
-    return LevelLook::MechineLevel(_machine.Get());
+    return elementlook::MechineLevel(_machine.Get());
 }
 
 void CakePlateMaker::Idle() {
-    LevelLook::Play(anim, LevelLook::Named("Done", Level()), false);
+    elementlook::Play(anim, elementlook::Named("Done", Level()), false);
 }
 
 void CakePlateMaker::Making() {
-    LevelLook::Play(anim, LevelLook::Named("Cooking", Level()), true);
+    elementlook::Play(anim, elementlook::Named("Cooking", Level()), true);
 }

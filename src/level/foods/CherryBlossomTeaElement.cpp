@@ -1,7 +1,7 @@
 #include "level/foods/CherryBlossomTeaElement.h"
 
 #include "level/foods/DrinkGroupLayout.h"
-#include "level/foods/LevelLook.h"
+#include "level/foods/ElementLook.h"
 #include "level/kitchen/DrinkMechine.h"
 
 namespace {
@@ -23,13 +23,13 @@ void CherryBlossomTeaElement::OnLocked() {
 
 void CherryBlossomTeaElement::OnIdle() {
     gameObject()->SetActive(true);
-    LevelLook::SetSprite(img, LevelLook::At(defaultSps, LevelLook::FoodLevel(_mechine)), true);
+    elementlook::SetSprite(img, elementlook::At(defaultSps, elementlook::FoodLevel(_mechine)), true);
 }
 
 void CherryBlossomTeaElement::OnCook() {
-    LevelLook::SetSprite(img, LevelLook::At(defaultSps, LevelLook::FoodLevel(_mechine)), true);
+    elementlook::SetSprite(img, elementlook::At(defaultSps, elementlook::FoodLevel(_mechine)), true);
 }
 
 void CherryBlossomTeaElement::OnComplete() {
-    LevelLook::SetSprite(img, LevelLook::At(cupSps, LevelLook::FoodLevel(_mechine)), true);
+    elementlook::SetSprite(img, elementlook::At(cupSps, elementlook::FoodLevel(_mechine)), true);
 }

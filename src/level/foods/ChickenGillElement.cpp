@@ -1,6 +1,6 @@
 #include "level/foods/ChickenGillElement.h"
 
-using namespace cookelement;
+using namespace elementlook;
 
 void ChickenGillElement::OnLocked() {
     Show(lockObj, true);

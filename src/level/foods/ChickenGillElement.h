@@ -1,12 +1,12 @@
 #pragma once
-#include "level/foods/CookElementUtil.h"
+#include "level/foods/ElementLook.h"
 #include "level/kitchen/CookElementBase.h"
 
 // A chicken grill: the meat by food level, sparks while it cooks, smoke when burnt.
 class ChickenGillElement : public CookElementBase {
 public:
     engine::Ref<engine::Image> meat;
-    cookelement::Sprites cookingSprites, completeSprites, overCookSprites;
+    elementlook::Sprites cookingSprites, completeSprites, overCookSprites;
     engine::Ref<engine::GameObject> cookingParticle, smoke;
     engine::Ref<engine::GameObject> lockObj;  // may be absent
 

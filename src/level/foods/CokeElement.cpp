@@ -1,12 +1,12 @@
 #include "level/foods/CokeElement.h"
 
-#include "level/foods/LevelLook.h"
+#include "level/foods/ElementLook.h"
 #include "level/kitchen/DrinkMechine.h"
 
 void CokeElement::SetMechine(DrinkMechine* drinkMechine) {
     _mechine = drinkMechine;
-    LevelLook::SetSprite(gameObject()->GetComponent<engine::Image>(),
-                         LevelLook::At(levelSprite, LevelLook::MechineLevel(_mechine)));
+    elementlook::SetSprite(gameObject()->GetComponent<engine::Image>(),
+                           elementlook::At(levelSprite, elementlook::MechineLevel(_mechine)));
 }
 
 void CokeElement::OnLocked() {
@@ -15,21 +15,21 @@ void CokeElement::OnLocked() {
 
 void CokeElement::OnIdle() {
     gameObject()->SetActive(true);
-    LevelLook::Show(cokeAnim, false);
-    LevelLook::Show(cup, true);
-    LevelLook::SetSprite(cup, LevelLook::At(nullCups, LevelLook::FoodLevel(_mechine)));
+    elementlook::Show(cokeAnim, false);
+    elementlook::Show(cup, true);
+    elementlook::SetSprite(cup, elementlook::At(nullCups, elementlook::FoodLevel(_mechine)));
 }
 
 void CokeElement::OnCook() {
     gameObject()->SetActive(true);
-    LevelLook::Show(cokeAnim, true);
-    LevelLook::Play(cokeAnim, LevelLook::Named("animation0", LevelLook::FoodLevel(_mechine)), true);
-    LevelLook::Show(cup, false);
+    elementlook::Show(cokeAnim, true);
+    elementlook::Play(cokeAnim, elementlook::Named("animation0", elementlook::FoodLevel(_mechine)), true);
+    elementlook::Show(cup, false);
 }
 
 void CokeElement::OnComplete() {
     gameObject()->SetActive(true);
-    LevelLook::Show(cokeAnim, false);
-    LevelLook::Show(cup, true);
-    LevelLook::SetSprite(cup, LevelLook::At(fullCups, LevelLook::FoodLevel(_mechine)));
+    elementlook::Show(cokeAnim, false);
+    elementlook::Show(cup, true);
+    elementlook::SetSprite(cup, elementlook::At(fullCups, elementlook::FoodLevel(_mechine)));
 }

@@ -2,7 +2,7 @@
 
 #include "MyFramework/EventMgr.h"
 
-using namespace cookelement;
+using namespace elementlook;
 
 void ConeMechine::SetMechine(CookMechine* mechine) {
     CookElementBase::SetMechine(mechine);

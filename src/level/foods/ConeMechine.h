@@ -1,12 +1,12 @@
 #pragma once
-#include "level/foods/CookElementUtil.h"
+#include "level/foods/ElementLook.h"
 #include "level/kitchen/CookElementBase.h"
 
 // A cone oven: its lid shuts while it bakes; it reports the cone done before it opens.
 class ConeMechine : public CookElementBase {
 public:
     engine::Ref<engine::GameObject> smoke;
-    cookelement::Sprites levelOpens, levelClose;
+    elementlook::Sprites levelOpens, levelClose;
     engine::Ref<engine::GameObject> ultraCook;
     engine::Ref<engine::SkeletonGraphic> food;
     engine::Ref<engine::Image> mechineImg;  // its own image, taken at hand-over

@@ -9,6 +9,8 @@
 #include "level/foods/DonutElement.h"
 #include "level/foods/DoughMechine.h"
 #include "level/foods/EggFlyer.h"
+#include "level/foods/ElementNeeds.h"
+#include "level/foods/ElementRegistration.h"
 #include "level/foods/LongXiaCookEle.h"
 #include "level/foods/MacaroonGillElement.h"
 #include "level/foods/NoddleCooker.h"
@@ -18,19 +20,12 @@
 #include "level/foods/SausageElement.h"
 #include "level/foods/SeaRiceCooker.h"
 #include "level/foods/SukiyakiElement.h"
-#include "level/kitchen/KitchenComponents.h"
 
-using cookelement::Needs;
+namespace {
 
 // Every reference of an element is required (a pork or chicken grill may go without a lock) and
 // every per-level array has an entry per level: a template that misses one fails to load.
-void RegisterCookElementComponents() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    RegisterKitchenComponents();
-    auto& r = engine::ComponentRegistry::Instance();
-
+void RegisterCookElements(engine::ComponentRegistry& r) {
     r.Register<EggFlyer>("EggFlyer")
         .Base<CookElementBase>()
         .Field("food", &EggFlyer::food)
@@ -43,7 +38,7 @@ void RegisterCookElementComponents() {
         .Field("foodImgs", &EggFlyer::foodImgs)
         .Field("overCookImgs", &EggFlyer::overCookImgs)
         .Check([](const EggFlyer& e) {
-            return Needs()
+            return ElementNeeds()
                 .Ref("food", e.food)
                 .Ref("smoke", e.smoke)
                 .Ref("cookingSmoke", e.cookingSmoke)
@@ -68,7 +63,7 @@ void RegisterCookElementComponents() {
         .Field("cookingParticle", &PorkElement::cookingParticle)
         .Field("completeParticle", &PorkElement::completeParticle)
         .Check([](const PorkElement& e) {
-            return Needs()
+            return ElementNeeds()
                 .Sprite("cooking", e.cooking)
                 .Sprite("complete", e.complete)
                 .Sprite("overcook", e.overcook)
@@ -91,8 +86,8 @@ void RegisterCookElementComponents() {
         .Field("overcookObj", &SukiyakiElement::overcookObj)
         .Field("waterAnim", &SukiyakiElement::waterAnim)
         .Check([](const SukiyakiElement& e) {
-            return Needs()
-                .OwnImage(e)
+            return ElementNeeds()
+                .Own<engine::Image>(e, "Image")
                 .Sprite("ultraCook", e.ultraCook)
                 .Sprite("normal", e.normal)
                 .Ref("water", e.water)
@@ -112,7 +107,7 @@ void RegisterCookElementComponents() {
         .Field("smoke", &DonutElement::smoke)
         .Field("anim", &DonutElement::anim)
         .Check([](const DonutElement& e) {
-            return Needs()
+            return ElementNeeds()
                 .Ref("donut", e.donut)
                 .Sprite("donut_cook", e.donut_cook)
                 .Sprite("donut_complete", e.donut_complete)
@@ -127,7 +122,7 @@ void RegisterCookElementComponents() {
         .Field("anim", &MacaroonGillElement::anim)
         .Field("smoke", &MacaroonGillElement::smoke)
         .Check([](const MacaroonGillElement& e) {
-            return Needs().Ref("anim", e.anim).Ref("smoke", e.smoke).Result();
+            return ElementNeeds().Ref("anim", e.anim).Ref("smoke", e.smoke).Result();
         });
 
     r.Register<BaconCookElement>("BaconCookElement")
@@ -145,8 +140,8 @@ void RegisterCookElementComponents() {
         .Field("ultraGuo", &BaconCookElement::ultraGuo)
         .Field("lockObj", &BaconCookElement::lockObj)
         .Check([](const BaconCookElement& e) {
-            return Needs()
-                .OwnImage(e)
+            return ElementNeeds()
+                .Own<engine::Image>(e, "Image")
                 .Ref("smoke", e.smoke)
                 .Ref("oilParticle", e.oilParticle)
                 .Ref("bacon", e.bacon)
@@ -178,8 +173,8 @@ void RegisterCookElementComponents() {
         .Field("ultraGuo", &SausageElement::ultraGuo)
         .Field("normalGuo", &SausageElement::normalGuo)
         .Check([](const SausageElement& e) {
-            return Needs()
-                .OwnImage(e)
+            return ElementNeeds()
+                .Own<engine::Image>(e, "Image")
                 .Ref("lockObj", e.lockObj)
                 .Ref("oil", e.oil)
                 .Ref("hotDog", e.hotDog)
@@ -206,7 +201,7 @@ void RegisterCookElementComponents() {
         .Field("smoke", &ChickenGillElement::smoke)
         .Field("lockObj", &ChickenGillElement::lockObj)
         .Check([](const ChickenGillElement& e) {
-            return Needs()
+            return ElementNeeds()
                 .Ref("meat", e.meat)
                 .Levels("cookingSprites", e.cookingSprites)
                 .Levels("completeSprites", e.completeSprites)
@@ -224,8 +219,8 @@ void RegisterCookElementComponents() {
         .Field("ultraCook", &ConeMechine::ultraCook)
         .Field("food", &ConeMechine::food)
         .Check([](const ConeMechine& e) {
-            return Needs()
-                .OwnImage(e)
+            return ElementNeeds()
+                .Own<engine::Image>(e, "Image")
                 .Ref("smoke", e.smoke)
                 .Levels("levelOpens", e.levelOpens)
                 .Levels("levelClose", e.levelClose)
@@ -240,7 +235,7 @@ void RegisterCookElementComponents() {
         .Field("completeSmoke", &DoughMechine::completeSmoke)
         .Field("anim", &DoughMechine::anim)
         .Check([](const DoughMechine& e) {
-            return Needs()
+            return ElementNeeds()
                 .Ref("smoke", e.smoke)
                 .Ref("completeSmoke", e.completeSmoke)
                 .Ref("anim", e.anim)
@@ -255,7 +250,7 @@ void RegisterCookElementComponents() {
         .Field("cookSmoke", &DiwangXieCookEle::cookSmoke)
         .Field("ultraCook", &DiwangXieCookEle::ultraCook)
         .Check([](const DiwangXieCookEle& e) {
-            return Needs()
+            return ElementNeeds()
                 .Ref("food", e.food)
                 .Ref("smoke", e.smoke)
                 .Ref("cookSmoke", e.cookSmoke)
@@ -270,7 +265,11 @@ void RegisterCookElementComponents() {
         .Field("food", &NoddleCooker::food)
         .Field("cookSmoke", &NoddleCooker::cookSmoke)
         .Check([](const NoddleCooker& e) {
-            return Needs().Ref("smoke", e.smoke).Ref("food", e.food).Ref("cookSmoke", e.cookSmoke).Result();
+            return ElementNeeds()
+                .Ref("smoke", e.smoke)
+                .Ref("food", e.food)
+                .Ref("cookSmoke", e.cookSmoke)
+                .Result();
         });
     r.Register<SeaRiceCooker>("SeaRiceCooker").Base<NoddleCooker>();
 
@@ -286,8 +285,8 @@ void RegisterCookElementComponents() {
         .Field("overcookSps", &BatterElementBase::overcookSps)
         .Field("mechineSps", &BatterElementBase::mechineSps)
         .Check([](const BatterElementBase& e) {
-            return Needs()
-                .OwnImage(e)
+            return ElementNeeds()
+                .Own<engine::Image>(e, "Image")
                 .Ref("food", e.food)
                 .Ref("overcookSmoke", e.overcookSmoke)
                 .Ref("ultraCook", e.ultraCook)
@@ -312,8 +311,8 @@ void RegisterCookElementComponents() {
         .Field("overcookSps", &OkoElement::overcookSps)
         .Field("mechineSps", &OkoElement::mechineSps)
         .Check([](const OkoElement& e) {
-            return Needs()
-                .OwnImage(e)
+            return ElementNeeds()
+                .Own<engine::Image>(e, "Image")
                 .Ref("food", e.food)
                 .Ref("overcookSmoke", e.overcookSmoke)
                 .Ref("ultracook", e.ultracook)
@@ -325,4 +324,10 @@ void RegisterCookElementComponents() {
                 .Levels("mechineSps", e.mechineSps)
                 .Result();
         });
+}
+
+}  // namespace
+
+void RegisterCookElementComponents() {
+    RegisterElementsOnce<RegisterCookElements>();
 }

@@ -1,20 +1,20 @@
 #include "level/foods/DeepFlyerElement.h"
 
 #include "engine/motion/Shortcuts.h"
-#include "level/foods/LevelLook.h"
+#include "level/foods/ElementLook.h"
 #include "level/kitchen/PlateMaker.h"
 
 void DeepFlyerElement::Idle() {
-    LevelLook::SetSprite(
+    elementlook::SetSprite(
         flyer,
-        LevelLook::At(levelSprites, LevelLook::MechineLevel(gameObject()->GetComponent<PlateMaker>())));
-    LevelLook::Show(oil, false);
-    LevelLook::Show(food, false);
+        elementlook::At(levelSprites, elementlook::MechineLevel(gameObject()->GetComponent<PlateMaker>())));
+    elementlook::Show(oil, false);
+    elementlook::Show(food, false);
 }
 
 void DeepFlyerElement::Making() {
-    LevelLook::Show(oil, true);
-    LevelLook::Show(food, true);
+    elementlook::Show(oil, true);
+    elementlook::Show(food, true);
     lightAnim.Kill();
     engine::Image* img = light.Get();
     if (!img) return;

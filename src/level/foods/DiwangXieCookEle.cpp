@@ -1,6 +1,6 @@
 #include "level/foods/DiwangXieCookEle.h"
 
-using namespace cookelement;
+using namespace elementlook;
 
 void DiwangXieCookEle::SetMechine(CookMechine* mechine) {
     CookElementBase::SetMechine(mechine);

@@ -1,5 +1,5 @@
 #pragma once
-#include "level/foods/CookElementUtil.h"
+#include "level/foods/ElementLook.h"
 #include "level/kitchen/CookElementBase.h"
 
 // A crab steamer: the crab's figure cooks, is done or fails; the ultra cooker has its own mark.

@@ -2,7 +2,7 @@
 
 #include "engine/RectTransform.h"
 
-using namespace cookelement;
+using namespace elementlook;
 
 namespace {
 constexpr engine::Vector2 kRest{0, 33.6f};

@@ -1,12 +1,12 @@
 #pragma once
-#include "level/foods/CookElementUtil.h"
+#include "level/foods/ElementLook.h"
 #include "level/kitchen/CookElementBase.h"
 
 // A donut fryer: the donut bobs in the oil while it cooks and is done; burnt, it sinks back still.
 class DonutElement : public CookElementBase {
 public:
     engine::Ref<engine::Image> donut;
-    cookelement::SpritePtr donut_cook, donut_complete, donut_overcook;
+    elementlook::SpritePtr donut_cook, donut_complete, donut_overcook;
     engine::Ref<engine::GameObject> smoke, anim;
     engine::tween::SequenceHandle donutAnim;
 

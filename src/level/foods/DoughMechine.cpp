@@ -1,6 +1,6 @@
 #include "level/foods/DoughMechine.h"
 
-using namespace cookelement;
+using namespace elementlook;
 
 void DoughMechine::PlayLevelled(const char* stage, bool loop) {
     Play(anim, stage + std::to_string(MechineLevel(_mechine) + 1), loop);

@@ -1,5 +1,5 @@
 #pragma once
-#include "level/foods/CookElementUtil.h"
+#include "level/foods/ElementLook.h"
 #include "level/kitchen/CookElementBase.h"
 
 // A dough oven: one figure with a clip per machine level for raw, baking and done.

@@ -5,27 +5,23 @@
 #include "level/foods/CherryBlossomTeaElement.h"
 #include "level/foods/CokeElement.h"
 #include "level/foods/DrinkCoffee.h"
+#include "level/foods/ElementNeeds.h"
+#include "level/foods/ElementRegistration.h"
 #include "level/foods/FlatScreemElement.h"
 #include "level/foods/JuiceMaker.h"
 #include "level/foods/MochaElement.h"
 #include "level/foods/SorbetElement.h"
-#include "level/foods/TemplateNeeds.h"
 #include "level/foods/WineDrinkEle.h"
 #include "level/foods/WineDrinker.h"
-#include "level/kitchen/KitchenComponents.h"
 
-void RegisterDrinkElementComponents() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    RegisterKitchenComponents();
-    auto& r = engine::ComponentRegistry::Instance();
+namespace {
 
+void RegisterDrinkElements(engine::ComponentRegistry& r) {
     r.Register<DrinkCoffee>("DrinkCoffee")
         .Field("drink", &DrinkCoffee::drink)
         .Field("cupSprites", &DrinkCoffee::cupSprites)
         .Check([](const DrinkCoffee& e) {
-            return TemplateNeeds().Ref("drink", e.drink).Levels("cupSprites", e.cupSprites).Result();
+            return ElementNeeds().Ref("drink", e.drink).Levels("cupSprites", e.cupSprites).Result();
         });
 
     r.Register<MochaElement>("MochaElement")
@@ -35,7 +31,7 @@ void RegisterDrinkElementComponents() {
         .Field("fullCups", &MochaElement::fullCups)
         .Field("mechineSprites", &MochaElement::mechineSprites)
         .Check([](const MochaElement& e) {
-            return TemplateNeeds()
+            return ElementNeeds()
                 .Ref("cup", e.cup)
                 .Ref("tea", e.tea)
                 .Levels("nullCups", e.nullCups)
@@ -51,7 +47,7 @@ void RegisterDrinkElementComponents() {
         .Field("ice", &SorbetElement::ice)
         .Field("mechineSprites", &SorbetElement::mechineSprites)
         .Check([](const SorbetElement& e) {
-            return TemplateNeeds()
+            return ElementNeeds()
                 .Ref("cup", e.cup)
                 .Sprite("nullCup", e.nullCup)
                 .Levels("fullCups", e.fullCups)
@@ -67,13 +63,13 @@ void RegisterDrinkElementComponents() {
         .Field("cokeAnim", &CokeElement::cokeAnim)
         .Field("levelSprite", &CokeElement::levelSprite)
         .Check([](const CokeElement& e) {
-            return TemplateNeeds()
+            return ElementNeeds()
                 .Ref("cup", e.cup)
                 .Levels("nullCups", e.nullCups)
                 .Levels("fullCups", e.fullCups)
                 .Ref("cokeAnim", e.cokeAnim)
                 .Levels("levelSprite", e.levelSprite)
-                .Own<engine::Image>(e, "image")
+                .Own<engine::Image>(e, "Image")
                 .Result();
         });
     r.Register<BearElement>("BearElement").Base<CokeElement>();
@@ -85,13 +81,13 @@ void RegisterDrinkElementComponents() {
         .Field("levelDrinks", &FlatScreemElement::levelDrinks)
         .Field("levelMechines", &FlatScreemElement::levelMechines)
         .Check([](const FlatScreemElement& e) {
-            return TemplateNeeds()
+            return ElementNeeds()
                 .Ref("cup", e.cup)
                 .Ref("anim", e.anim)
                 .Levels("levelCups", e.levelCups)
                 .Levels("levelDrinks", e.levelDrinks)
                 .Levels("levelMechines", e.levelMechines)
-                .Own<engine::Image>(e, "image")
+                .Own<engine::Image>(e, "Image")
                 .Result();
         });
 
@@ -103,7 +99,7 @@ void RegisterDrinkElementComponents() {
         .Field("defaultCup", &WineDrinker::defaultCup)
         .Field("cookAnim", &WineDrinker::cookAnim)
         .Check([](const WineDrinker& e) {
-            return TemplateNeeds()
+            return ElementNeeds()
                 .Levels("mechineSprites", e.mechineSprites)
                 .Ref("anim", e.anim)
                 .Ref("cup", e.cup)
@@ -118,11 +114,11 @@ void RegisterDrinkElementComponents() {
         .Field("drinkSps", &WineDrinkEle::drinkSps)
         .Field("defaultSps", &WineDrinkEle::defaultSps)
         .Check([](const WineDrinkEle& e) {
-            return TemplateNeeds()
+            return ElementNeeds()
                 .Levels("machineSps", e.machineSps)
                 .Levels("drinkSps", e.drinkSps)
                 .Levels("defaultSps", e.defaultSps)
-                .Own<engine::Image>(e, "image")
+                .Own<engine::Image>(e, "Image")
                 .Result();
         });
 
@@ -133,7 +129,7 @@ void RegisterDrinkElementComponents() {
         .Field("cupSps", &JuiceMaker::cupSps)
         .Field("defaultCups", &JuiceMaker::defaultCups)
         .Check([](const JuiceMaker& e) {
-            return TemplateNeeds()
+            return ElementNeeds()
                 .Ref("anim", e.anim)
                 .Levels("machineSps", e.machineSps)
                 .Ref("cup", e.cup)
@@ -148,11 +144,17 @@ void RegisterDrinkElementComponents() {
         .Field("cupSps", &CherryBlossomTeaElement::cupSps)
         .Field("defaultSps", &CherryBlossomTeaElement::defaultSps)
         .Check([](const CherryBlossomTeaElement& e) {
-            return TemplateNeeds()
+            return ElementNeeds()
                 .Levels("mechineSps", e.mechineSps)
                 .Levels("cupSps", e.cupSps)
                 .Levels("defaultSps", e.defaultSps)
-                .Own<engine::Image>(e, "image")
+                .Own<engine::Image>(e, "Image")
                 .Result();
         });
+}
+
+}  // namespace
+
+void RegisterDrinkElementComponents() {
+    RegisterElementsOnce<RegisterDrinkElements>();
 }

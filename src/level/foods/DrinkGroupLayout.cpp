@@ -24,7 +24,7 @@ int DrinkGroupLayout::UsableCount(const DrinkMechine* mechine) {
     return levels[size_t(level)].count;
 }
 
-void DrinkGroupLayout::SetPicture(const DrinkMechine* mechine, const LevelLook::Sprites& sprites,
+void DrinkGroupLayout::SetPicture(const DrinkMechine* mechine, const elementlook::Sprites& sprites,
                                   bool nativeSize) {
     MechineMgr* group = GroupOf(mechine);
     if (!group) {
@@ -33,8 +33,8 @@ void DrinkGroupLayout::SetPicture(const DrinkMechine* mechine, const LevelLook::
                            "' has no machine group on its parent");
         return;
     }
-    LevelLook::SetSprite(group->gameObject()->GetComponent<engine::Image>(),
-                         LevelLook::At(sprites, mechine->MechineIndex), nativeSize);
+    elementlook::SetSprite(group->gameObject()->GetComponent<engine::Image>(),
+                           elementlook::At(sprites, mechine->MechineIndex), nativeSize);
 }
 
 void DrinkGroupLayout::Place(const DrinkMechine* mechine, const Positions& positions) {

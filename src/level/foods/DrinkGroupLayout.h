@@ -2,7 +2,7 @@
 #include <array>
 
 #include "engine/Math.h"
-#include "level/foods/LevelLook.h"
+#include "level/foods/ElementLook.h"
 
 class DrinkMechine;
 class MechineMgr;
@@ -23,7 +23,7 @@ public:
     static MechineMgr* GroupOf(const DrinkMechine* mechine);
     // The count of the line's entry at the machine's level, or -1 when the group has no line.
     static int UsableCount(const DrinkMechine* mechine);
-    static void SetPicture(const DrinkMechine* mechine, const LevelLook::Sprites& sprites,
+    static void SetPicture(const DrinkMechine* mechine, const elementlook::Sprites& sprites,
                            bool nativeSize = false);
     // Gives the same result for every machine of the group, so each may run it as it is set up.
     static void Place(const DrinkMechine* mechine, const Positions& positions);

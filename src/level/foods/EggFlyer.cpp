@@ -2,7 +2,7 @@
 
 #include "MyFramework/EventMgr.h"
 
-using namespace cookelement;
+using namespace elementlook;
 
 void EggFlyer::SetMechine(CookMechine* mechine) {
     CookElementBase::SetMechine(mechine);

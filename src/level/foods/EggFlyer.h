@@ -1,5 +1,5 @@
 #pragma once
-#include "level/foods/CookElementUtil.h"
+#include "level/foods/ElementLook.h"
 #include "level/kitchen/CookElementBase.h"
 
 // An egg pan; the first levels' tutorials wait for the egg it reports done.
@@ -8,7 +8,7 @@ public:
     engine::Ref<engine::Image> food;
     engine::Ref<engine::GameObject> smoke, cookingSmoke, ultracook;
     engine::Ref<engine::Image> mechineImg;
-    cookelement::Sprites machineSps, cookImgs, foodImgs, overCookImgs;
+    elementlook::Sprites machineSps, cookImgs, foodImgs, overCookImgs;
 
     void SetMechine(CookMechine* mechine) override;
     void OnLocked() override;

@@ -1,12 +1,12 @@
 #include "level/foods/FlatScreemElement.h"
 
-#include "level/foods/LevelLook.h"
+#include "level/foods/ElementLook.h"
 #include "level/kitchen/DrinkMechine.h"
 
 void FlatScreemElement::SetMechine(DrinkMechine* drinkMechine) {
     _mechine = drinkMechine;
-    LevelLook::SetSprite(gameObject()->GetComponent<engine::Image>(),
-                         LevelLook::At(levelMechines, LevelLook::MechineLevel(_mechine)), true);
+    elementlook::SetSprite(gameObject()->GetComponent<engine::Image>(),
+                           elementlook::At(levelMechines, elementlook::MechineLevel(_mechine)), true);
 }
 
 void FlatScreemElement::OnLocked() {
@@ -15,18 +15,18 @@ void FlatScreemElement::OnLocked() {
 
 void FlatScreemElement::OnIdle() {
     gameObject()->SetActive(true);
-    LevelLook::Show(cup, false);
-    LevelLook::Show(anim, false);
+    elementlook::Show(cup, false);
+    elementlook::Show(anim, false);
 }
 
 void FlatScreemElement::OnCook() {
-    LevelLook::Show(cup, true);
-    LevelLook::SetSprite(cup, LevelLook::At(levelCups, LevelLook::FoodLevel(_mechine)));
-    LevelLook::Show(anim, true);
-    LevelLook::Play(anim, LevelLook::Named("animation", LevelLook::FoodLevel(_mechine)), true);
+    elementlook::Show(cup, true);
+    elementlook::SetSprite(cup, elementlook::At(levelCups, elementlook::FoodLevel(_mechine)));
+    elementlook::Show(anim, true);
+    elementlook::Play(anim, elementlook::Named("animation", elementlook::FoodLevel(_mechine)), true);
 }
 
 void FlatScreemElement::OnComplete() {
-    LevelLook::SetSprite(cup, LevelLook::At(levelDrinks, LevelLook::FoodLevel(_mechine)));
-    LevelLook::Show(anim, false);
+    elementlook::SetSprite(cup, elementlook::At(levelDrinks, elementlook::FoodLevel(_mechine)));
+    elementlook::Show(anim, false);
 }

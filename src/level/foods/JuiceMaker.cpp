@@ -1,7 +1,7 @@
 #include "level/foods/JuiceMaker.h"
 
 #include "level/foods/DrinkGroupLayout.h"
-#include "level/foods/LevelLook.h"
+#include "level/foods/ElementLook.h"
 #include "level/kitchen/DrinkMechine.h"
 
 namespace {
@@ -21,18 +21,18 @@ void JuiceMaker::OnLocked() {
 
 void JuiceMaker::OnIdle() {
     gameObject()->SetActive(true);
-    LevelLook::Show(anim, false);
-    LevelLook::Show(cup, false);
+    elementlook::Show(anim, false);
+    elementlook::Show(cup, false);
 }
 
 void JuiceMaker::OnCook() {
-    LevelLook::Show(cup, true);
-    LevelLook::SetSprite(cup, LevelLook::At(defaultCups, LevelLook::FoodLevel(_mechine)));
-    LevelLook::Show(anim, true);
-    LevelLook::Play(anim, "animation", true);
+    elementlook::Show(cup, true);
+    elementlook::SetSprite(cup, elementlook::At(defaultCups, elementlook::FoodLevel(_mechine)));
+    elementlook::Show(anim, true);
+    elementlook::Play(anim, "animation", true);
 }
 
 void JuiceMaker::OnComplete() {
-    LevelLook::Show(anim, false);
-    LevelLook::SetSprite(cup, LevelLook::At(cupSps, LevelLook::FoodLevel(_mechine)));
+    elementlook::Show(anim, false);
+    elementlook::SetSprite(cup, elementlook::At(cupSps, elementlook::FoodLevel(_mechine)));
 }

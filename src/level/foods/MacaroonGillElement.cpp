@@ -2,7 +2,7 @@
 
 #include "level/kitchen/CookMechine.h"
 
-using namespace cookelement;
+using namespace elementlook;
 
 void MacaroonGillElement::PlayColoured(bool red, const char* stage, bool loop) {
     Play(anim, std::string(red ? "red" : "green") + stage, loop);

@@ -1,7 +1,7 @@
 #include "level/foods/MochaElement.h"
 
 #include "level/foods/DrinkGroupLayout.h"
-#include "level/foods/LevelLook.h"
+#include "level/foods/ElementLook.h"
 #include "level/kitchen/DrinkMechine.h"
 
 namespace {
@@ -21,16 +21,16 @@ void MochaElement::OnLocked() {
 
 void MochaElement::OnIdle() {
     gameObject()->SetActive(true);
-    LevelLook::Show(tea, false);
-    LevelLook::SetSprite(cup, LevelLook::At(nullCups, LevelLook::FoodLevel(_mechine)));
+    elementlook::Show(tea, false);
+    elementlook::SetSprite(cup, elementlook::At(nullCups, elementlook::FoodLevel(_mechine)));
 }
 
 void MochaElement::OnCook() {
-    LevelLook::Show(tea, true);
-    LevelLook::SetSprite(cup, LevelLook::At(nullCups, LevelLook::FoodLevel(_mechine)));
+    elementlook::Show(tea, true);
+    elementlook::SetSprite(cup, elementlook::At(nullCups, elementlook::FoodLevel(_mechine)));
 }
 
 void MochaElement::OnComplete() {
-    LevelLook::Show(tea, false);
-    LevelLook::SetSprite(cup, LevelLook::At(fullCups, LevelLook::FoodLevel(_mechine)));
+    elementlook::Show(tea, false);
+    elementlook::SetSprite(cup, elementlook::At(fullCups, elementlook::FoodLevel(_mechine)));
 }

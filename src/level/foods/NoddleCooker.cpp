@@ -1,6 +1,6 @@
 #include "level/foods/NoddleCooker.h"
 
-using namespace cookelement;
+using namespace elementlook;
 
 void NoddleCooker::OnLocked() {
     Show(gameObject(), false);

@@ -1,6 +1,6 @@
 #include "level/foods/OkoElement.h"
 
-using namespace cookelement;
+using namespace elementlook;
 
 void OkoElement::SetMechine(CookMechine* mechine) {
     CookElementBase::SetMechine(mechine);

@@ -1,5 +1,5 @@
 #pragma once
-#include "level/foods/CookElementUtil.h"
+#include "level/foods/ElementLook.h"
 #include "level/kitchen/CookElementBase.h"
 
 // An okonomiyaki griddle: the batter griddle's behaviour, its own fields, and a burnt picture at
@@ -8,7 +8,7 @@ class OkoElement : public CookElementBase {
 public:
     engine::Ref<engine::Image> food;
     engine::Ref<engine::GameObject> overcookSmoke, ultracook, oil, cookSmoke;
-    cookelement::Sprites cookSps, completeSps, overcookSps, mechineSps;
+    elementlook::Sprites cookSps, completeSps, overcookSps, mechineSps;
 
     void SetMechine(CookMechine* mechine) override;
     void OnLocked() override;

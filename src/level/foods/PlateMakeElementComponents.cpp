@@ -4,30 +4,23 @@
 #include "level/foods/CakePlateMaker.h"
 #include "level/foods/CakePlateMaker1.h"
 #include "level/foods/DeepFlyerElement.h"
+#include "level/foods/ElementNeeds.h"
+#include "level/foods/ElementRegistration.h"
 #include "level/foods/Roaster.h"
 #include "level/foods/SaladMakeElement.h"
 #include "level/foods/SudeaElement.h"
 #include "level/foods/TakoyakiElement.h"
-#include "level/foods/TemplateNeeds.h"
-#include "level/kitchen/KitchenComponents.h"
 #include "level/kitchen/PlateMaker.h"
 
 namespace {
 // Every element draws the maker it sits beside.
-TemplateNeeds OnMaker(const engine::Component& e) {
-    TemplateNeeds needs;
+ElementNeeds OnMaker(const engine::Component& e) {
+    ElementNeeds needs;
     needs.Own<PlateMaker>(e, "PlateMaker");
     return needs;
 }
-}  // namespace
 
-void RegisterPlateMakeElementComponents() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    RegisterKitchenComponents();
-    auto& r = engine::ComponentRegistry::Instance();
-
+void RegisterPlateMakeElements(engine::ComponentRegistry& r) {
     r.Register<Roaster>("Roaster")
         .Field("anim", &Roaster::anim)
         .Field("light", &Roaster::light)
@@ -71,7 +64,7 @@ void RegisterPlateMakeElementComponents() {
         .Field("mechineSps", &TakoyakiElement::mechineSps)
         .Field("oilImgs", &TakoyakiElement::oilImgs)
         .Check([](const TakoyakiElement& e) {
-            TemplateNeeds needs = OnMaker(e);
+            ElementNeeds needs = OnMaker(e);
             needs.RefArray("_foods", e._foods, 3)
                 .Ref("mechineImg", e.mechineImg)
                 .Levels("unCookSps", e.unCookSps)
@@ -84,4 +77,10 @@ void RegisterPlateMakeElementComponents() {
                     needs.Add("'_foods' entry " + std::to_string(i) + " has no child 'Oil'");
             return needs.Result();
         });
+}
+
+}  // namespace
+
+void RegisterPlateMakeElementComponents() {
+    RegisterElementsOnce<RegisterPlateMakeElements>();
 }

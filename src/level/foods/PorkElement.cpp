@@ -1,6 +1,6 @@
 #include "level/foods/PorkElement.h"
 
-using namespace cookelement;
+using namespace elementlook;
 
 void PorkElement::ShowUltraCook(bool on) {
     Show(ultraCookObj, on);

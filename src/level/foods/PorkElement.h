@@ -1,12 +1,12 @@
 #pragma once
-#include "level/foods/CookElementUtil.h"
+#include "level/foods/ElementLook.h"
 #include "level/kitchen/CookElementBase.h"
 
 // A pork grill: the meat bobs from the first cook on; the ultra cooker shows its own plate of meat.
 class PorkElement : public CookElementBase {
 public:
     engine::Ref<engine::GameObject> lockObj;  // may be absent
-    cookelement::SpritePtr cooking, complete, overcook;
+    elementlook::SpritePtr cooking, complete, overcook;
     engine::Ref<engine::GameObject> ultraCookObj, smoke;
     engine::Ref<engine::Image> meat;
     engine::Ref<engine::GameObject> cookingParticle, completeParticle;

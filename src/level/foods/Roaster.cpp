@@ -1,25 +1,25 @@
 #include "level/foods/Roaster.h"
 
 #include "engine/motion/Shortcuts.h"
-#include "level/foods/LevelLook.h"
+#include "level/foods/ElementLook.h"
 #include "level/kitchen/MechineBase.h"
 #include "level/kitchen/PlateMaker.h"
 #include "state/GameLogic.h"
 
 namespace {
 int MakerLevel(const engine::Component& c) {
-    return LevelLook::MechineLevel(c.gameObject()->GetComponent<PlateMaker>());
+    return elementlook::MechineLevel(c.gameObject()->GetComponent<PlateMaker>());
 }
 }  // namespace
 
 void Roaster::Idle() {
-    LevelLook::Show(light, false);
+    elementlook::Show(light, false);
     // The idle clips follow the three making clips: animation04 to animation06.
-    LevelLook::Play(anim, LevelLook::Named("animation0", MakerLevel(*this) + 3), false);
+    elementlook::Play(anim, elementlook::Named("animation0", MakerLevel(*this) + 3), false);
 }
 
 void Roaster::Making() {
-    LevelLook::Play(anim, LevelLook::Named("animation0", MakerLevel(*this)), false);
+    elementlook::Play(anim, elementlook::Named("animation0", MakerLevel(*this)), false);
     const GameLogic* ctx = MechineBase::LevelContext();
     if (ctx && ctx->BoostInfo.isInstantCookOn) return;  // done at once: no time to glow
     _anim.Kill();

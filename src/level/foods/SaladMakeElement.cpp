@@ -1,18 +1,18 @@
 #include "level/foods/SaladMakeElement.h"
 
-#include "level/foods/LevelLook.h"
+#include "level/foods/ElementLook.h"
 #include "level/kitchen/PlateMaker.h"
 
 namespace {
 int MakerLevel(const engine::Component& c) {
-    return LevelLook::MechineLevel(c.gameObject()->GetComponent<PlateMaker>());
+    return elementlook::MechineLevel(c.gameObject()->GetComponent<PlateMaker>());
 }
 }  // namespace
 
 void SaladMakeElement::Idle() {
-    LevelLook::Play(anim, LevelLook::Named("animation", MakerLevel(*this)) + "_1", true);
+    elementlook::Play(anim, elementlook::Named("animation", MakerLevel(*this)) + "_1", true);
 }
 
 void SaladMakeElement::Making() {
-    LevelLook::Play(anim, LevelLook::Named("animation", MakerLevel(*this)), true);
+    elementlook::Play(anim, elementlook::Named("animation", MakerLevel(*this)), true);
 }

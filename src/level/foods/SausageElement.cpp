@@ -1,6 +1,6 @@
 #include "level/foods/SausageElement.h"
 
-using namespace cookelement;
+using namespace elementlook;
 
 void SausageElement::ShowPan() {
     SetSprite(gameObject()->GetComponent<engine::Image>(), IsUltra(_mechine) ? ultraGuo : normalGuo);

@@ -1,5 +1,5 @@
 #pragma once
-#include "level/foods/CookElementUtil.h"
+#include "level/foods/ElementLook.h"
 #include "level/kitchen/CookElementBase.h"
 
 // A pan of sausages: oil, a pulsing light, smoke and sparks; the pan itself swaps for the ultra cooker.
@@ -8,11 +8,11 @@ public:
     engine::Ref<engine::GameObject> lockObj;
     engine::Ref<engine::GameObject> oil;
     engine::Ref<engine::Image> hotDog;
-    cookelement::Sprites cookingSprites, completeSprites, overcookSprites;
+    elementlook::Sprites cookingSprites, completeSprites, overcookSprites;
     engine::Ref<engine::Image> light;
-    cookelement::Sprites lights;
+    elementlook::Sprites lights;
     engine::Ref<engine::GameObject> cookSomke, smokeSear, hotdogParticle;
-    cookelement::SpritePtr ultraGuo, normalGuo;
+    elementlook::SpritePtr ultraGuo, normalGuo;
     engine::tween::SequenceHandle lightAnim;
 
     void SetMechine(CookMechine* mechine) override;

@@ -1,7 +1,7 @@
 #include "level/foods/SorbetElement.h"
 
 #include "level/foods/DrinkGroupLayout.h"
-#include "level/foods/LevelLook.h"
+#include "level/foods/ElementLook.h"
 #include "level/kitchen/DrinkMechine.h"
 
 namespace {
@@ -21,16 +21,16 @@ void SorbetElement::OnLocked() {
 
 void SorbetElement::OnIdle() {
     gameObject()->SetActive(true);
-    LevelLook::Show(ice, false);
-    LevelLook::SetSprite(cup, nullCup);
+    elementlook::Show(ice, false);
+    elementlook::SetSprite(cup, nullCup);
 }
 
 void SorbetElement::OnCook() {
-    LevelLook::Show(ice, true);
-    LevelLook::SetSprite(cup, nullCup);
+    elementlook::Show(ice, true);
+    elementlook::SetSprite(cup, nullCup);
 }
 
 void SorbetElement::OnComplete() {
-    LevelLook::Show(ice, false);
-    LevelLook::SetSprite(cup, LevelLook::At(fullCups, LevelLook::FoodLevel(_mechine)));
+    elementlook::Show(ice, false);
+    elementlook::SetSprite(cup, elementlook::At(fullCups, elementlook::FoodLevel(_mechine)));
 }

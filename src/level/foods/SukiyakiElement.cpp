@@ -1,6 +1,6 @@
 #include "level/foods/SukiyakiElement.h"
 
-using namespace cookelement;
+using namespace elementlook;
 
 void SukiyakiElement::SetMechine(CookMechine* mechine) {
     CookElementBase::SetMechine(mechine);

@@ -1,11 +1,11 @@
 #pragma once
-#include "level/foods/CookElementUtil.h"
+#include "level/foods/ElementLook.h"
 #include "level/kitchen/CookElementBase.h"
 
 // A sukiyaki pot: the broth's animation tells the state; the pot's picture is fixed at hand-over.
 class SukiyakiElement : public CookElementBase {
 public:
-    cookelement::SpritePtr ultraCook, normal;
+    elementlook::SpritePtr ultraCook, normal;
     engine::Ref<engine::SkeletonGraphic> water;
     engine::Ref<engine::GameObject> completeSmoke, completeObj, overcookObj, waterAnim;
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "level/foods/LevelLook.h"
+#include "level/foods/ElementLook.h"
 #include "level/kitchen/PlateMaker.h"
 
 namespace {
@@ -19,7 +19,7 @@ void TakoyakiElement::SetUp() {
     _plateMaker = engine::Ref<PlateMaker>(gameObject()->GetComponent<PlateMaker>());
     const PlateMaker* maker = _plateMaker.Get();
     const int count = maker ? maker->FoodCount : 0;
-    LevelLook::SetSprite(mechineImg, LevelLook::At(mechineSps, LevelLook::MechineLevel(maker)));
+    elementlook::SetSprite(mechineImg, elementlook::At(mechineSps, elementlook::MechineLevel(maker)));
     const size_t row = count == 1 ? 0 : count == 2 ? 1 : 2;
     // Pieces are used from the last one backwards.
     for (int i = 0; i < 3; ++i) {
@@ -27,7 +27,7 @@ void TakoyakiElement::SetUp() {
         engine::Image* piece = index < _foods.size() ? _foods[index].Get() : nullptr;
         engine::RectTransform* oil = index < oilImgs.size() ? oilImgs[index].Get() : nullptr;
         const bool used = i < count;
-        LevelLook::Show(piece, used);
+        elementlook::Show(piece, used);
         if (!used && oil) oil->gameObject()->SetActive(false);
         if (size_t(i) <= row) {
             const engine::Vector2 at = kLayout[row][size_t(i)];
@@ -39,11 +39,11 @@ void TakoyakiElement::SetUp() {
 
 void TakoyakiElement::ShowPieces(const std::vector<std::shared_ptr<const engine::Sprite>>& sprites,
                                  bool oil) {
-    const auto sprite = LevelLook::At(sprites, LevelLook::MechineLevel(_plateMaker.Get()));
+    const auto sprite = elementlook::At(sprites, elementlook::MechineLevel(_plateMaker.Get()));
     for (size_t i = 0; i < _foods.size(); ++i) {
         engine::Image* piece = _foods[i].Get();
         if (!piece || !piece->gameObject()->activeSelf()) continue;
-        LevelLook::SetSprite(piece, sprite, true);
+        elementlook::SetSprite(piece, sprite, true);
         if (engine::GameObject* o = piece->gameObject()->Find("Oil")) o->SetActive(oil);
         if (i < oilImgs.size())
             if (engine::RectTransform* rt = oilImgs[i].Get()) rt->gameObject()->SetActive(oil);

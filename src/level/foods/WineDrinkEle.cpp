@@ -1,7 +1,7 @@
 #include "level/foods/WineDrinkEle.h"
 
 #include "level/foods/DrinkGroupLayout.h"
-#include "level/foods/LevelLook.h"
+#include "level/foods/ElementLook.h"
 #include "level/kitchen/DrinkMechine.h"
 
 void WineDrinkEle::SetMechine(DrinkMechine* drinkMechine) {
@@ -10,8 +10,8 @@ void WineDrinkEle::SetMechine(DrinkMechine* drinkMechine) {
 }
 
 void WineDrinkEle::OnIdle() {
-    LevelLook::SetSprite(gameObject()->GetComponent<engine::Image>(),
-                         LevelLook::At(defaultSps, LevelLook::FoodLevel(_mechine)), true);
+    elementlook::SetSprite(gameObject()->GetComponent<engine::Image>(),
+                           elementlook::At(defaultSps, elementlook::FoodLevel(_mechine)), true);
 }
 
 void WineDrinkEle::OnCook() {
@@ -19,6 +19,6 @@ void WineDrinkEle::OnCook() {
 }
 
 void WineDrinkEle::OnComplete() {
-    LevelLook::SetSprite(gameObject()->GetComponent<engine::Image>(),
-                         LevelLook::At(drinkSps, LevelLook::FoodLevel(_mechine)), true);
+    elementlook::SetSprite(gameObject()->GetComponent<engine::Image>(),
+                           elementlook::At(drinkSps, elementlook::FoodLevel(_mechine)), true);
 }

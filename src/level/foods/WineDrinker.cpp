@@ -1,7 +1,7 @@
 #include "level/foods/WineDrinker.h"
 
 #include "level/foods/DrinkGroupLayout.h"
-#include "level/foods/LevelLook.h"
+#include "level/foods/ElementLook.h"
 #include "level/kitchen/DrinkMechine.h"
 
 namespace {
@@ -21,20 +21,20 @@ void WineDrinker::OnLocked() {
 
 void WineDrinker::OnIdle() {
     gameObject()->SetActive(true);
-    LevelLook::Show(anim, false);
-    LevelLook::SetSprite(cup, defaultCup);
-    LevelLook::Show(cookAnim, false);
+    elementlook::Show(anim, false);
+    elementlook::SetSprite(cup, defaultCup);
+    elementlook::Show(cookAnim, false);
 }
 
 void WineDrinker::OnCook() {
-    LevelLook::Show(cup, true);
-    LevelLook::Show(anim, true);
-    LevelLook::Play(anim, "animation", true);
-    LevelLook::Show(cookAnim, true);
+    elementlook::Show(cup, true);
+    elementlook::Show(anim, true);
+    elementlook::Play(anim, "animation", true);
+    elementlook::Show(cookAnim, true);
 }
 
 void WineDrinker::OnComplete() {
-    LevelLook::SetSprite(cup, LevelLook::At(cupSps, LevelLook::FoodLevel(_mechine)));
-    LevelLook::Show(anim, false);
-    LevelLook::Show(cookAnim, false);
+    elementlook::SetSprite(cup, elementlook::At(cupSps, elementlook::FoodLevel(_mechine)));
+    elementlook::Show(anim, false);
+    elementlook::Show(cookAnim, false);
 }

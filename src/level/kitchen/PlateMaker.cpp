@@ -2,8 +2,6 @@
 
 #include "MyFramework/EventMgr.h"
 #include "engine/GameObject.h"
-#include "engine/Time.h"
-#include "engine/motion/SkeletonGraphic.h"
 #include "level/kitchen/KitchenUnlock.h"
 #include "level/kitchen/PlateMakeElementBase.h"
 #include "level/kitchen/TempFood.h"
@@ -13,10 +11,6 @@ namespace {
 bool AutoFeedOn() {
     const GameLogic* ctx = MechineBase::LevelContext();
     return ctx && ctx->BoostInfo.isAutoFeedOn;
-}
-bool InstantCookOn() {
-    const GameLogic* ctx = MechineBase::LevelContext();
-    return ctx && ctx->BoostInfo.isInstantCookOn;
 }
 }  // namespace
 
@@ -53,10 +47,6 @@ void PlateMaker::Start() {
         else
             own[i]->gameObject()->SetActive(false);
     }
-}
-
-void PlateMaker::Update() {
-    if (m_fsm) m_fsm->Update();
 }
 
 void PlateMaker::OnDestroy() {
@@ -98,21 +88,6 @@ void PlateMaker::CheckAutoFeed() {
     }
 }
 
-void PlateMaker::ShowProgress(bool show) {
-    if (auto* p = progress.Get()) p->SetActive(show);
-}
-
-void PlateMaker::SetFill(float v) {
-    if (auto* f = fill.Get()) f->SetFillAmount(v);
-}
-
-void PlateMaker::PlayInstantAnim() {
-    auto* a = instantAnim.Get();
-    if (!a) return;
-    a->SetActive(true);
-    if (auto* sk = a->GetComponent<engine::SkeletonGraphic>()) sk->SetAnimation(0, "animation", false);
-}
-
 void PlateMakerIdle::OnEnter() {
     if (auto* e = m_->gameObject()->GetComponent<PlateMakeElementBase>()) e->Idle();
     m_->ShowProgress(false);
@@ -132,20 +107,12 @@ void PlateMakerIdle::OnExit() {
 
 void PlateMakerMaking::OnEnter() {
     if (auto* e = m_->gameObject()->GetComponent<PlateMakeElementBase>()) e->Making();
-    m_->ShowProgress(true);
-    m_->SetFill(0);
-    currTimer = 0;
-    if (InstantCookOn()) {
-        m_->PlayInstantAnim();
-        m_fsm->ChangeStste(StateID::Comlpete_State);
-    }
+    m_->BeginMaking(currTimer);
 }
 
 void PlateMakerMaking::OnCheck() {
     // Plate makers keep making while the level is paused.
-    currTimer += engine::Time::deltaTime();
-    m_->SetFill(m_->MakingTime > 0 ? currTimer / m_->MakingTime : 1.0f);
-    if (currTimer >= m_->MakingTime) m_fsm->ChangeStste(StateID::Comlpete_State);
+    m_->AdvanceMaking(currTimer);
 }
 
 void PlateMakerComplete::OnEnter() {

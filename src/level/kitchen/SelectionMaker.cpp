@@ -4,7 +4,6 @@
 
 #include "MyFramework/EventMgr.h"
 #include "engine/GameObject.h"
-#include "engine/Time.h"
 #include "engine/motion/SkeletonGraphic.h"
 #include "level/kitchen/KitchenUnlock.h"
 #include "level/kitchen/MechineBase.h"
@@ -36,10 +35,6 @@ void SelectionMaker::Start() {
     m_fsm->AddState<SelectionComplete>(StateID::Comlpete_State, this);
 }
 
-void SelectionMaker::Update() {
-    if (m_fsm) m_fsm->Update();
-}
-
 void SelectionMaker::OnDestroy() {
     if (!listening_) return;
     listening_ = false;
@@ -59,23 +54,8 @@ void SelectionMaker::PlayAnimation(const std::string& name, bool loop) {
     if (auto* sk = gameObject()->GetComponent<engine::SkeletonGraphic>()) sk->SetAnimation(0, name, loop);
 }
 
-void SelectionMaker::ShowProgress(bool show) {
-    if (auto* p = progress.Get()) p->SetActive(show);
-}
-
-void SelectionMaker::SetFill(float v) {
-    if (auto* f = fill.Get()) f->SetFillAmount(v);
-}
-
-void SelectionMaker::PlayInstantAnim() {
-    auto* a = instantAnim.Get();
-    if (!a) return;
-    a->SetActive(true);
-    if (auto* sk = a->GetComponent<engine::SkeletonGraphic>()) sk->SetAnimation(0, "animation", false);
-}
-
 SelectionIdle::SelectionIdle(FSMSystem* fsm, SelectionMaker* m)
-    : FSMState(fsm), clickEvent(m->gameObject()->GetComponent<WaveButton>()), m_(m) {}
+    : MakerState(fsm, m), clickEvent(m->gameObject()->GetComponent<WaveButton>()) {}
 
 void SelectionIdle::OnEnter() {
     if (auto* c = clickEvent.Get()) {
@@ -95,21 +75,12 @@ void SelectionIdle::OnExit() {
 
 void SelectionMaking::OnEnter() {
     m_->PlayAnimation("animation0", true);
-    m_->ShowProgress(true);
-    timer = 0;
-    m_->SetFill(0);
-    const GameLogic* ctx = MechineBase::LevelContext();
-    if (ctx && ctx->BoostInfo.isInstantCookOn) {
-        m_->PlayInstantAnim();
-        m_fsm->ChangeStste(StateID::Comlpete_State);
-    }
+    m_->BeginMaking(timer);
 }
 
 void SelectionMaking::OnCheck() {
     if (m_->IsPauseGame) return;
-    timer += engine::Time::deltaTime();
-    m_->SetFill(m_->MakingTime > 0 ? timer / m_->MakingTime : 1.0f);
-    if (timer >= m_->MakingTime) m_fsm->ChangeStste(StateID::Comlpete_State);
+    m_->AdvanceMaking(timer);
 }
 
 void SelectionComplete::OnEnter() {

@@ -7,25 +7,15 @@ namespace {
 class CookElementTemplateTest : public cooktest::CookElementTest {};
 
 TEST_F(CookElementTemplateTest, TemplateMissingWhatAnElementDrawsWithFailsToLoadNamingIt) {
-    struct Case {
-        const char* file;
-        const char* why;
-    };
-    for (const Case& c : {
-             Case{"SausageWithoutOil", "'SausageElement': 'oil' is not set"},
-             Case{"EggWithTwoPans", "'machineSps' has 2 sprite(s)"},
-             Case{"BatterWithEmptyLevel", "'completeSps' has an empty entry"},
-             Case{"ConeWithoutImage", "'ConeMechine': its object has no 'Image'"},
-             Case{"PorkWithoutUltraMeat", "'ultraCookObj' has no child 'Meat'"},
-             Case{"RuskWithoutFigure", "'RuskMechine': 'anim' is not set"},
-         }) {
-        SCOPED_TRACE(c.file);
-        std::string error;
-        auto t = fixtures.LoadTemplate(std::string("cook/broken/") + c.file, &error);
-        EXPECT_FALSE(t);
-        EXPECT_NE(error.find(std::string("cook/broken/") + c.file + ".json"), std::string::npos) << error;
-        EXPECT_NE(error.find(c.why), std::string::npos) << error;
-    }
+    elementtest::ExpectLoadFailures(
+        fixtures, {
+                      {"cook/broken/SausageWithoutOil", "'SausageElement': 'oil' is not set"},
+                      {"cook/broken/EggWithTwoPans", "'machineSps' has 2 sprites"},
+                      {"cook/broken/BatterWithEmptyLevel", "'completeSps' entry 1 is empty"},
+                      {"cook/broken/ConeWithoutImage", "'ConeMechine': its object has no 'Image'"},
+                      {"cook/broken/PorkWithoutUltraMeat", "'ultraCookObj' has no child 'Meat'"},
+                      {"cook/broken/RuskWithoutFigure", "'RuskMechine': 'anim' is not set"},
+                  });
 }
 
 }  // namespace

@@ -4,22 +4,22 @@
 #include <memory>
 #include <string>
 
-#include "MyFramework/EventMgr.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/motion/SkeletonGraphic.h"
-#include "engine/testing/Harness.h"
 #include "engine/ui/Image.h"
+#include "game/foods/ElementTestKit.h"
 #include "level/foods/CookElementComponents.h"
 #include "level/kitchen/CookElementBase.h"
 #include "level/kitchen/CookMechine.h"
 
 namespace cooktest {
 
+using namespace elementtest;
+
 // The placeholder templates: a "Rig" holding the "Machine" (machine, element, own image and the
 // element's objects) and, for the pans and grills that have one, a "Lock" beside it.
-inline constexpr const char* kFixtureRoot = HOTPLATE_SOURCE_DIR "/tests/fixtures/foods";
 
 inline std::shared_ptr<const engine::Sprite> FixtureSprite(engine::AssetDatabase& db,
                                                            const std::string& name) {
@@ -39,12 +39,8 @@ struct Rig {
     Rig(engine::AssetDatabase& db, const std::string& elementClass, int foodLevel, int mechineLevel,
         bool locked = false) {
         RegisterCookElementComponents();
-        std::string error;
-        auto tmpl = db.LoadTemplate("cook/" + elementClass, &error);
-        if (!tmpl) {
-            ADD_FAILURE() << error;
-            return;
-        }
+        auto tmpl = LoadOrFail(db, "cook/" + elementClass);
+        if (!tmpl) return;
         root = tmpl->Instantiate();
         machineGo = root->Find("Machine");
         mechine = machineGo->GetComponent<CookMechine>();
@@ -91,19 +87,17 @@ struct CompleteListener {
 };
 
 // A runtime and the fixtures' database, which goes before the runtime does.
-class CookElementTest : public ::testing::Test {
+class CookElementTest : public ElementFixture {
 protected:
     void SetUp() override {
-        EventMgr::ClearAllForTests();
+        ElementFixture::SetUp();
         RegisterCookElementComponents();
     }
-    void TearDown() override { EventMgr::ClearAllForTests(); }
 
     std::shared_ptr<const engine::Sprite> FixtureSprite(const std::string& name) {
         return cooktest::FixtureSprite(fixtures, name);
     }
 
-    engine::testing::Harness h;
     engine::AssetDatabase fixtures{kFixtureRoot};
 };
 

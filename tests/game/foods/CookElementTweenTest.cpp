@@ -67,13 +67,17 @@ TEST_F(CookElementTweenTest, BobbingRunsFromCookAndOnlyTheDonutStopsWhenBurnt) {
             EXPECT_NEAR(rt->anchoredPosition.x, c.rest.x, 0.01f);
             EXPECT_NEAR(rt->anchoredPosition.y, y, 0.05f);
         };
+        // A cook starts the bob from rest: down in one half, back up in the next.
+        auto cookBobsOnce = [&] {
+            r.element->OnCook();
+            at(c.rest.y);
+            h.StepSeconds(c.half);
+            at(c.low);
+            h.StepSeconds(c.half);
+            at(c.rest.y);
+        };
         rt->anchoredPosition = {3, 7};
-        r.element->OnCook();
-        at(c.rest.y);
-        h.StepSeconds(c.half);
-        at(c.low);
-        h.StepSeconds(c.half);
-        at(c.rest.y);
+        cookBobsOnce();
 
         r.element->OnComplete();
         h.StepSeconds(c.half);
@@ -95,12 +99,7 @@ TEST_F(CookElementTweenTest, BobbingRunsFromCookAndOnlyTheDonutStopsWhenBurnt) {
             h.StepSeconds(c.half / 2);  // halfway back up when the next cook comes
         }
 
-        r.element->OnCook();
-        at(c.rest.y);
-        h.StepSeconds(c.half);
-        at(c.low);
-        h.StepSeconds(c.half);
-        at(c.rest.y);
+        cookBobsOnce();
     }
 }
 

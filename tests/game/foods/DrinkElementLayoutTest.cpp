@@ -78,9 +78,8 @@ TEST_F(DrinkElementLayoutTest, LineLevelBeyondItsEntriesUsesTheLastEntry) {
 }
 
 TEST_F(DrinkElementLayoutTest, MachineWithoutGroupIsLeftInPlace) {
-    std::string error;
-    auto t = db.LoadTemplate("JuiceMaker", &error);
-    ASSERT_NE(t, nullptr) << error;
+    auto t = LoadOrFail(db, "JuiceMaker");
+    ASSERT_NE(t, nullptr);
     engine::GameObject* go = t->Instantiate(nullptr);
     auto* m = go->GetComponent<DrinkMechine>();
     go->rectTransform()->anchoredPosition = {5, 6};

@@ -5,39 +5,28 @@
 #include <string>
 #include <vector>
 
-#include "MyFramework/EventMgr.h"
 #include "engine/GameObject.h"
-#include "engine/RectTransform.h"
 #include "engine/assets/AssetDatabase.h"
-#include "engine/assets/Sprite.h"
-#include "engine/motion/SkeletonGraphic.h"
-#include "engine/testing/Harness.h"
 #include "engine/ui/Image.h"
-#include "game/foods/DrinkElementLooks.h"
+#include "game/foods/ElementTestKit.h"
 #include "level/foods/DrinkElementComponents.h"
 #include "level/kitchen/DrinkMechine.h"
 #include "level/kitchen/MechineMgr.h"
-#include "state/GameLogic.h"
-#include "state/GlobalValues.h"
-#include "state/SaveManager.h"
 #include "state/save/UnitData.h"
 
 namespace drinktest {
 
+using namespace elementtest;
+
 // A line of three drink machines made from one fixture template under a group object that
 // carries the MechineMgr and the line's picture, set up by the group as a level does it.
-class DrinkElementFixture : public ::testing::Test {
+class DrinkElementFixture : public LevelElementFixture {
 protected:
     void SetUp() override {
-        EventMgr::ClearAllForTests();
+        LevelElementFixture::SetUp();
         RegisterDrinkElementComponents();
         ctx.FoodDatas["drink"] = &foodData;
         ctx.MechineDatas["line"] = &lineData;
-        MechineBase::levelContextForTests = &ctx;
-    }
-    void TearDown() override {
-        MechineBase::levelContextForTests = nullptr;
-        EventMgr::ClearAllForTests();
     }
 
     // counts: usable machines at line levels 0, 1 and 2.
@@ -45,9 +34,7 @@ protected:
                      std::vector<int> counts = {3, 3, 3}) {
         foodData.currLevel = foodLevel;
         lineData.currLevel = lineLevel;
-        std::string error;
-        auto t = db.LoadTemplate(element, &error);
-        EXPECT_NE(t, nullptr) << error;
+        auto t = LoadOrFail(db, element);
         if (!t) return nullptr;
         group = engine::GameObject::Create("Group");
         group->AddComponent<engine::Image>();
@@ -75,11 +62,7 @@ protected:
         return group->Find("M" + std::to_string(i))->GetComponent<DrinkMechine>();
     }
 
-    engine::testing::Harness h;
-    engine::AssetDatabase db{HOTPLATE_SOURCE_DIR "/tests/fixtures/foods/drink"};
-    GlobalValues values;
-    SaveManager save{&values};
-    GameLogic ctx{values, save, 0, 0, 0};
+    engine::AssetDatabase db{std::string(kFixtureRoot) + "/drink"};
     UnitData foodData, lineData;
     engine::GameObject* group = nullptr;
 };

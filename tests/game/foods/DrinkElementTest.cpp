@@ -138,30 +138,18 @@ TEST_F(DrinkElementTest, LevelsBeyondTheArtTakeTheLastEntry) {
 }
 
 TEST_F(DrinkElementTest, TemplatesMissingWhatTheElementDrawsWithFailToLoad) {
-    struct Case {
-        const char* file;
-        const char* says;
-    };
-    const Case cases[] = {
-        {"broken/NoCup", "'cup' is not set"},
-        {"broken/ShortArray", "'nullCups' has 2 sprites"},
-        {"broken/NoOwnImage", "no image"},
-        {"broken/NoNullCup", "'nullCup' is not set"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.file);
-        std::string error;
-        EXPECT_EQ(db.LoadTemplate(c.file, &error), nullptr);
-        EXPECT_NE(error.find(std::string(c.file) + ".json"), std::string::npos) << error;
-        EXPECT_NE(error.find(c.says), std::string::npos) << error;
-    }
+    ExpectLoadFailures(db, {
+                               {"broken/NoCup", "'cup' is not set"},
+                               {"broken/ShortArray", "'nullCups' has 2 sprites"},
+                               {"broken/NoOwnImage", "its object has no 'Image'"},
+                               {"broken/NoNullCup", "'nullCup' is not set"},
+                           });
 }
 
 TEST_F(DrinkElementTest, HooksBeforeAnyMachineDrawLevelZero) {
     // An element whose machine was never set up (no machine group) still draws, at level 0.
-    std::string error;
-    auto t = db.LoadTemplate("DrinkCoffee", &error);
-    ASSERT_NE(t, nullptr) << error;
+    auto t = LoadOrFail(db, "DrinkCoffee");
+    ASSERT_NE(t, nullptr);
     engine::GameObject* go = t->Instantiate(nullptr);
     auto* e = go->GetComponent<DrinkCoffee>();
     e->OnCook();

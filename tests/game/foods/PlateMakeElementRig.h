@@ -4,42 +4,30 @@
 #include <memory>
 #include <string>
 
-#include "MyFramework/EventMgr.h"
 #include "engine/GameObject.h"
 #include "engine/assets/AssetDatabase.h"
-#include "engine/testing/Harness.h"
-#include "game/foods/DrinkElementLooks.h"
+#include "game/foods/ElementTestKit.h"
 #include "level/foods/PlateMakeElementComponents.h"
 #include "level/kitchen/PlateMaker.h"
-#include "state/GameLogic.h"
-#include "state/GlobalValues.h"
-#include "state/SaveManager.h"
 #include "state/save/UnitData.h"
 
 namespace platemaketest {
 
-using namespace drinktest;
+using namespace elementtest;
 
 // One plate maker made from a fixture template, started by the engine as a level starts it.
-class PlateMakeElementFixture : public ::testing::Test {
+class PlateMakeElementFixture : public LevelElementFixture {
 protected:
     void SetUp() override {
-        EventMgr::ClearAllForTests();
+        LevelElementFixture::SetUp();
         RegisterPlateMakeElementComponents();
         ctx.MechineDatas["maker"] = &lineData;
-        MechineBase::levelContextForTests = &ctx;
-    }
-    void TearDown() override {
-        MechineBase::levelContextForTests = nullptr;
-        EventMgr::ClearAllForTests();
     }
 
     // The maker at `level`, making `count` at once in `seconds`; it is idle when this returns.
     PlateMaker* Maker(const std::string& element, int level, int count = 3, int seconds = 2) {
         lineData.currLevel = level;
-        std::string error;
-        auto t = db.LoadTemplate(element, &error);
-        EXPECT_NE(t, nullptr) << error;
+        auto t = LoadOrFail(db, element);
         if (!t) return nullptr;
         go = t->Instantiate(nullptr);
         auto info = std::make_shared<MechineInfo>();
@@ -61,11 +49,7 @@ protected:
         h.Step();
     }
 
-    engine::testing::Harness h;
-    engine::AssetDatabase db{HOTPLATE_SOURCE_DIR "/tests/fixtures/foods/platemake"};
-    GlobalValues values;
-    SaveManager save{&values};
-    GameLogic ctx{values, save, 0, 0, 0};
+    engine::AssetDatabase db{std::string(kFixtureRoot) + "/platemake"};
     UnitData lineData;
     engine::GameObject* go = nullptr;
 };

@@ -186,24 +186,13 @@ TEST_F(PlateMakeElementTest, TakoyakiLaysOutThePiecesItMakesAtOnce) {
 }
 
 TEST_F(PlateMakeElementTest, TemplatesMissingWhatTheElementDrawsWithFailToLoad) {
-    struct Case {
-        const char* file;
-        const char* says;
-    };
-    const Case cases[] = {
-        {"broken/TwoPieces", "'_foods' has 2 entries, needs 3"},
-        {"broken/PieceWithoutOil", "'_foods' entry 1 has no child 'Oil'"},
-        {"broken/NoMaker", "no PlateMaker"},
-        {"broken/ShortFryer", "'levelSprites' has 2 sprites"},
-        {"broken/NoLight", "'light' is not set"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.file);
-        std::string error;
-        EXPECT_EQ(db.LoadTemplate(c.file, &error), nullptr);
-        EXPECT_NE(error.find(std::string(c.file) + ".json"), std::string::npos) << error;
-        EXPECT_NE(error.find(c.says), std::string::npos) << error;
-    }
+    ExpectLoadFailures(db, {
+                               {"broken/TwoPieces", "'_foods' has 2 entries, needs 3"},
+                               {"broken/PieceWithoutOil", "'_foods' entry 1 has no child 'Oil'"},
+                               {"broken/NoMaker", "its object has no 'PlateMaker'"},
+                               {"broken/ShortFryer", "'levelSprites' has 2 sprites"},
+                               {"broken/NoLight", "'light' is not set"},
+                           });
 }
 
 }  // namespace

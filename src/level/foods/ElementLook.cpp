@@ -1,10 +1,10 @@
-#include "level/foods/CookElementUtil.h"
+#include "level/foods/ElementLook.h"
 
 #include "engine/RectTransform.h"
 #include "engine/motion/Shortcuts.h"
 #include "level/kitchen/CookMechine.h"
 
-namespace cookelement {
+namespace elementlook {
 
 void Show(engine::GameObject* go, bool on) {
     if (go) go->SetActive(on);
@@ -64,27 +64,4 @@ void StartBobbing(engine::Image* img, engine::Vector2 start, float lowY, float h
                .SetLoops(-1);
 }
 
-Needs& Needs::Levels(const char* field, const Sprites& sprites) {
-    size_t set = 0;
-    for (auto& s : sprites) set += s ? 1 : 0;
-    if (sprites.size() < 3)
-        Add("'" + std::string(field) + "' has " + std::to_string(sprites.size()) +
-            " sprite(s), one per level needs 3");
-    else if (set != sprites.size())
-        Add("'" + std::string(field) + "' has an empty entry");
-    return *this;
-}
-
-Needs& Needs::OwnImage(const engine::Component& element) {
-    auto* go = element.gameObject();
-    if (!go || !go->GetComponent<engine::Image>()) Add("its object has no 'Image'");
-    return *this;
-}
-
-Needs& Needs::Child(const char* field, const engine::Ref<engine::GameObject>& parent, const char* path) {
-    if (auto* p = parent.Get(); p && !p->Find(path))
-        Add("'" + std::string(field) + "' has no child '" + path + "'");
-    return *this;
-}
-
-}  // namespace cookelement
+}  // namespace elementlook

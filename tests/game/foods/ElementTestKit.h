@@ -1,18 +1,80 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "MyFramework/EventMgr.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
+#include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Sprite.h"
 #include "engine/motion/SkeletonGraphic.h"
+#include "engine/testing/Harness.h"
 #include "engine/ui/Image.h"
+#include "level/kitchen/MechineBase.h"
+#include "state/GameLogic.h"
+#include "state/GlobalValues.h"
+#include "state/SaveManager.h"
 
-// Expectations on what the elements draw, shared by the drink and plate-maker element tests.
-namespace drinktest {
+// What the cook, drink and plate-maker element tests share: loading fixture templates, the
+// load-time checks, fixtures with a level context, and expectations on what the elements draw.
+namespace elementtest {
+
+inline constexpr const char* kFixtureRoot = HOTPLATE_SOURCE_DIR "/tests/fixtures/foods";
+
+// A fixture template, or a test failure naming why it did not load.
+inline std::shared_ptr<const engine::Template> LoadOrFail(engine::AssetDatabase& db,
+                                                          const std::string& path) {
+    std::string error;
+    auto t = db.LoadTemplate(path, &error);
+    EXPECT_NE(t, nullptr) << error;
+    return t;
+}
+
+// A template missing something its element draws with: it fails to load, and the error names the
+// file and says what is missing.
+struct LoadFailure {
+    std::string file;  // without ".json"
+    std::string says;
+};
+inline void ExpectLoadFailures(engine::AssetDatabase& db, const std::vector<LoadFailure>& cases) {
+    for (const LoadFailure& c : cases) {
+        SCOPED_TRACE(c.file);
+        std::string error;
+        EXPECT_EQ(db.LoadTemplate(c.file, &error), nullptr);
+        EXPECT_NE(error.find(c.file + ".json"), std::string::npos) << error;
+        EXPECT_NE(error.find(c.says), std::string::npos) << error;
+    }
+}
+
+// A runtime with no event listeners left over from another test.
+class ElementFixture : public ::testing::Test {
+protected:
+    void SetUp() override { EventMgr::ClearAllForTests(); }
+    void TearDown() override { EventMgr::ClearAllForTests(); }
+
+    engine::testing::Harness h;
+};
+
+// As above, with the level context the machines read their data from.
+class LevelElementFixture : public ElementFixture {
+protected:
+    void SetUp() override {
+        ElementFixture::SetUp();
+        MechineBase::levelContextForTests = &ctx;
+    }
+    void TearDown() override {
+        MechineBase::levelContextForTests = nullptr;
+        ElementFixture::TearDown();
+    }
+
+    GlobalValues values;
+    SaveManager save{&values};
+    GameLogic ctx{values, save, 0, 0, 0};
+};
 
 // What one object should look like after a hook. Names may carry {f} and {m}: the food and the
 // machine level plus one, as the art is numbered.
@@ -101,4 +163,4 @@ inline void ExpectLooks(engine::GameObject* own, const std::vector<Look>& looks,
     }
 }
 
-}  // namespace drinktest
+}  // namespace elementtest

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/assets/Sprite.h"
@@ -12,8 +13,9 @@
 
 class CookMechine;
 
-// Small display steps the cook-machine elements share.
-namespace cookelement {
+// The display steps every food and machine element takes on its template references. Every call
+// takes a reference that may have gone (a destroyed part) and then does nothing.
+namespace elementlook {
 
 using SpritePtr = std::shared_ptr<const engine::Sprite>;
 using Sprites = std::vector<SpritePtr>;
@@ -21,6 +23,9 @@ using Sprites = std::vector<SpritePtr>;
 void Show(engine::GameObject* go, bool on);
 inline void Show(const engine::Ref<engine::GameObject>& go, bool on) {
     Show(go.Get(), on);
+}
+inline void Show(engine::Component* c, bool on) {
+    if (c) Show(c->gameObject(), on);
 }
 template <class C>
 void Show(const engine::Ref<C>& c, bool on) {
@@ -33,16 +38,31 @@ inline void SetSprite(const engine::Ref<engine::Image>& img, const SpritePtr& sp
                       bool nativeSize = false) {
     SetSprite(img.Get(), sprite, nativeSize);
 }
-// The entry of a per-level array; a level past the end takes the last entry.
+// The entry of a per-level array; a level outside the array (a bad save) takes the nearest end
+// rather than reading past it.
 SpritePtr At(const Sprites& sprites, int level);
+
+// A clip name that carries a level: prefix + (level + 1), as the art is numbered.
+inline std::string Named(const std::string& prefix, int level) {
+    return prefix + std::to_string(level + 1);
+}
 
 // Plays on track 0.
 void Play(const engine::Ref<engine::SkeletonGraphic>& skeleton, const std::string& name, bool loop);
 
 // What the elements read of their machine; a machine not handed over yet reads as level 0, off.
+// The cook machine's are out of line, so the cook elements need not see the machine.
 int FoodLevel(const CookMechine* m);
 int MechineLevel(const CookMechine* m);
 bool IsUltra(const CookMechine* m);
+template <class M>
+int FoodLevel(const M* m) {
+    return m ? m->FoodIndex : 0;
+}
+template <class M>
+int MechineLevel(const M* m) {
+    return m ? m->MechineIndex : 0;
+}
 
 // Stops a kept tween, if it still runs, and forgets it.
 void Stop(engine::tween::SequenceHandle& tween);
@@ -53,30 +73,4 @@ void StartLightPulse(engine::Image* light, engine::tween::SequenceHandle& keep);
 void StartBobbing(engine::Image* img, engine::Vector2 start, float lowY, float half,
                   engine::tween::SequenceHandle& keep);
 
-// Collects what a template left out of an element, for the registry's load-time check.
-class Needs {
-public:
-    template <class T>
-    Needs& Ref(const char* field, const engine::Ref<T>& ref) {
-        if (!ref) Missing(field);
-        return *this;
-    }
-    Needs& Sprite(const char* field, const SpritePtr& sprite) {
-        if (!sprite) Missing(field);
-        return *this;
-    }
-    // One sprite per level: at least three, none empty.
-    Needs& Levels(const char* field, const Sprites& sprites);
-    // The image component on the element's own object.
-    Needs& OwnImage(const engine::Component& element);
-    // A child of a referenced object, by path.
-    Needs& Child(const char* field, const engine::Ref<engine::GameObject>& parent, const char* path);
-    std::string Result() const { return why_; }
-
-private:
-    void Missing(const std::string& what) { Add("'" + what + "' is not set"); }
-    void Add(const std::string& s) { why_ += (why_.empty() ? "" : "; ") + s; }
-    std::string why_;
-};
-
-}  // namespace cookelement
+}  // namespace elementlook
