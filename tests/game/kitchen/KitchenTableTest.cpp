@@ -379,3 +379,34 @@ TEST_F(KitchenTable, MakersOfLinesNotYetAvailableAreHidden) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(KitchenTable, PlateMakerFillsItsBarWhileMakingAndInstantCookFinishesAtOnce) {
+    KitchenFixture k;
+    k.SetLevel("Oven", 1);  // count 2, 3 s
+    Start(k, "Makers");
+    auto* oven = k.Get<PlateMaker>("Oven");
+    auto* fill = k.Get<engine::Image>("Oven/progress/fill");
+    auto ready = [&] {
+        return std::vector<bool>{k.root->Find("Oven/Ready0")->activeSelf(), k.root->Find("Oven/Ready1")->activeSelf()};
+    };
+
+    k.Get<MyClickEvent>("Oven")->OnPointerDown();
+    h.StepSeconds(1.5);
+    EXPECT_EQ(oven->GetCurrentState(), C);
+    EXPECT_TRUE(k.root->Find("Oven/progress")->activeSelf());
+    EXPECT_NEAR(fill->fillAmount, 0.5f, 0.05f);
+    h.StepSeconds(1.6);
+    EXPECT_EQ(ready(), (std::vector<bool>{true, true}));
+
+    // Both dishes taken by customers, then made again with instant cook: done within the tap.
+    for (const char* d : {"Oven/Ready0", "Oven/Ready1"}) k.root->Find(d)->SetActive(false);
+    k.ctx.BoostInfo.isInstantCookOn = true;
+    k.Get<MyClickEvent>("Oven")->OnPointerDown();
+    EXPECT_NE(oven->GetCurrentState(), C);
+    EXPECT_TRUE(k.root->Find("Oven/instant")->activeSelf());
+    EXPECT_EQ(ready(), (std::vector<bool>{true, true}));
+}
+
+}  // namespace
