@@ -7,10 +7,6 @@
 #include "level/kitchen/KitchenUnlock.h"
 #include "state/GameLogic.h"
 
-int MechineMgr::EffectiveMechineLevel(const GameLogic* ctx, const MechineInfo& info) {
-    return ::EffectiveMechineLevel(ctx, info);
-}
-
 void MechineMgr::Init() {
     _mechines.clear();
     for (MechineBase* m : gameObject()->GetComponentsInChildren<MechineBase>()) _mechines.push_back(m);

@@ -42,8 +42,6 @@ public:
     void RefreshUltraCookState();
     void RefreshInstantCookState();
     void OnAutoFeed();
-    // The effective level of a machine line in the running level.
-    static int EffectiveMechineLevel(const GameLogic* ctx, const MechineInfo& info);
 
     void Start() override;
     void OnDestroy() override;

@@ -76,8 +76,7 @@ void PlateMechine::SetExFood(const std::shared_ptr<const ExtendFood>& exFood, in
     if (!exFood) return;
     for (FoodUnit* u : FoodUnits) {
         if (u->exFoodName != exFood->foodName) continue;
-        u->SetFood(level);
-        if (auto* ext = u->GetComponent<FoodUnitExtension>()) ext->SetFood(level);
+        u->SetFood(level);  // also sets its extra picture
         WaveAnim();
     }
 }

@@ -9,7 +9,6 @@
 #include <sstream>
 #include <unordered_map>
 
-#include "GameComponents.h"
 #include "MyFramework/LocalText.h"
 #include "MyFramework/LocalizationMgr.h"
 #include "engine/GameObject.h"
@@ -52,8 +51,6 @@ void ForEachNode(const engine::GameObject& node, const std::function<void(const 
 }
 
 }  // namespace
-
-void RegisterGameTypes() { RegisterGameComponents(); }
 
 std::vector<std::string> AllTemplatePaths(const fs::path& assetsRoot) {
     std::vector<std::string> out;

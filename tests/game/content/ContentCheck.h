@@ -39,7 +39,4 @@ std::vector<std::string> TextTableProblems(engine::AssetDatabase& db, ConfigLoad
 // Every template under assets/ (prefabs and scenes), as asset paths.
 std::vector<std::string> AllTemplatePaths(const std::filesystem::path& assetsRoot);
 
-// Registers every component type of the game (idempotent).
-void RegisterGameTypes();
-
 }  // namespace content

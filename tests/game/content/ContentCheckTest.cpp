@@ -1,4 +1,5 @@
 #include "game/content/ContentCheck.h"
+#include "GameComponents.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@ namespace {
 // A small assets folder per case, so each check is seen to catch the fault it exists for.
 class ContentCheckFaults : public ::testing::Test {
 protected:
-    void SetUp() override { content::RegisterGameTypes(); }
+    void SetUp() override { RegisterGameComponents(); }
     void Write(const std::string& rel, const std::string& text) {
         fs::path p = root / rel;
         fs::create_directories(p.parent_path());

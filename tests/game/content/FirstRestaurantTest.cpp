@@ -10,6 +10,7 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/testing/Harness.h"
 #include "game/content/ContentCheck.h"
+#include "GameComponents.h"
 #include "level/foods/EggFlyer.h"
 #include "level/kitchen/CookMechine.h"
 #include "level/kitchen/DrinkMechine.h"
@@ -27,7 +28,7 @@ namespace {
 class FirstRestaurantContent : public ::testing::Test {
 protected:
     void SetUp() override {
-        content::RegisterGameTypes();
+        RegisterGameComponents();
         table = db.LoadTemplate("prefabs/rusterant/Table0");
         ASSERT_NE(table, nullptr);
         foods = loader.Load<FoodConfig>("configs/foods/config0", "FoodConfig");

@@ -9,6 +9,7 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/testing/Harness.h"
 #include "game/content/ContentCheck.h"
+#include "GameComponents.h"
 #include "level/kitchen/CookMechine.h"
 #include "level/kitchen/DrinkMechine.h"
 #include "level/kitchen/PlateMaker.h"
@@ -232,7 +233,7 @@ TEST_F(Restaurants123, SecondMapHousesAreComingSoon) {
 class KitchenOf {
 public:
     explicit KitchenOf(int r) : db(GameAssets()) {
-        content::RegisterGameTypes();
+        RegisterGameComponents();
         ConfigLoader::RegisterTypes();
         const std::string rs = std::to_string(r);
         ctx.FoodConfig = db.LoadConfig<FoodConfig>("configs/foods/config" + rs + "/FoodConfig");
