@@ -49,7 +49,8 @@ void BM_BusyKitchenFrame(benchmark::State& state) {
     for (auto* p : plates->_plateMechines) dishes += p->GetCurrentFood().extendFoods.size() == 2;
     if (cooking != 5 || dishes != 6) {
         state.SkipWithError(("the kitchen is not busy: " + std::to_string(cooking) + " cooking, " +
-                             std::to_string(dishes) + " dishes").c_str());
+                             std::to_string(dishes) + " dishes")
+                                .c_str());
     }
     int frames = 0;
     for (auto _ : state) {

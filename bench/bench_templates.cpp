@@ -13,7 +13,9 @@
 
 namespace {
 
-std::filesystem::path FixtureRoot() { return std::filesystem::path(HOTPLATE_SOURCE_DIR) / "tests/fixtures/templates"; }
+std::filesystem::path FixtureRoot() {
+    return std::filesystem::path(HOTPLATE_SOURCE_DIR) / "tests/fixtures/templates";
+}
 constexpr const char* kLargest = "popups/Big";
 
 void Setup() {

@@ -23,7 +23,9 @@ Application::~Application() {
     if (g_app == this) g_app = nullptr;
 }
 
-Application* Application::Current() { return g_app; }
+Application* Application::Current() {
+    return g_app;
+}
 
 int64_t Application::FixedFrameDelta(int64_t frameIndex, int fps) {
     return (frameIndex + 1) * 1'000'000 / fps - frameIndex * 1'000'000 / fps;

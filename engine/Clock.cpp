@@ -84,8 +84,8 @@ DateTime SystemClock::Now() const {
     std::tm local{};
     localtime_r(&tt, &local);
     auto sub = duration_cast<microseconds>(now.time_since_epoch()).count() % 1'000'000;
-    DateTime t = DateTime::FromCivil(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
-                           local.tm_sec);
+    DateTime t = DateTime::FromCivil(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
+                                     local.tm_min, local.tm_sec);
     t.ticks += sub * 10;
     return t;
 }

@@ -26,7 +26,9 @@ struct DateTime {
         return static_cast<double>(ticks - earlier.ticks) / kTicksPerSecond;
     }
     // Whole calendar days from a's date to b's date.
-    static int64_t DaysBetween(DateTime a, DateTime b) { return (b.Date().ticks - a.Date().ticks) / kTicksPerDay; }
+    static int64_t DaysBetween(DateTime a, DateTime b) {
+        return (b.Date().ticks - a.Date().ticks) / kTicksPerDay;
+    }
     std::string ToString() const;  // "yyyy-MM-dd HH:mm:ss"
     bool operator==(const DateTime&) const = default;
     auto operator<=>(const DateTime&) const = default;

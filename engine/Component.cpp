@@ -10,14 +10,18 @@ Component::~Component() {
     if (Runtime* rt = Runtime::TryCurrent()) rt->UnregisterComponent(this);
 }
 
-RectTransform* Component::rectTransform() const { return owner_ ? owner_->rectTransform() : nullptr; }
+RectTransform* Component::rectTransform() const {
+    return owner_ ? owner_->rectTransform() : nullptr;
+}
 
 const std::string& Component::name() const {
     static const std::string kEmpty;
     return owner_ ? owner_->name() : kEmpty;
 }
 
-bool Component::isActiveAndEnabled() const { return enabled_ && owner_ && owner_->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && owner_ && owner_->activeInHierarchy();
+}
 
 void Component::SetEnabled(bool on) {
     if (enabled_ == on) return;
@@ -64,11 +68,17 @@ void Component::RunDestroy() {
 CoroutineHandle Component::StartCoroutine(Coroutine routine) {
     return Runtime::Current().scheduler().Start(this, std::move(routine));
 }
-void Component::StopCoroutine(CoroutineHandle handle) { Runtime::Current().scheduler().Stop(handle); }
-void Component::StopAllCoroutines() { Runtime::Current().scheduler().StopOwnedBy(this); }
+void Component::StopCoroutine(CoroutineHandle handle) {
+    Runtime::Current().scheduler().Stop(handle);
+}
+void Component::StopAllCoroutines() {
+    Runtime::Current().scheduler().StopOwnedBy(this);
+}
 void Component::Invoke(std::function<void()> fn, float seconds, bool unscaled) {
     Runtime::Current().scheduler().Delay(this, seconds, std::move(fn), unscaled);
 }
-void Component::CancelInvoke() { Runtime::Current().scheduler().CancelDelaysOf(this); }
+void Component::CancelInvoke() {
+    Runtime::Current().scheduler().CancelDelaysOf(this);
+}
 
 }  // namespace engine

@@ -35,7 +35,9 @@ Coroutine::promise_type::Awaiter Coroutine::promise_type::await_transform(Corout
     return {this, std::move(w)};
 }
 
-Scheduler::~Scheduler() { StopAll(); }
+Scheduler::~Scheduler() {
+    StopAll();
+}
 
 bool Scheduler::OwnerGone(const Ref<Component>& owner, bool hasOwner) const {
     if (!hasOwner) return false;

@@ -44,15 +44,27 @@ struct Wait {
     uint64_t child = 0;
 };
 
-inline Wait NextFrame() { return {}; }
-inline Wait WaitForSeconds(double s) { return {Wait::Kind::Seconds, s, {}, {}, 0}; }
-inline Wait WaitForSecondsRealtime(double s) { return {Wait::Kind::RealSeconds, s, {}, {}, 0}; }
-inline Wait WaitForFixedUpdate() { return {Wait::Kind::FixedUpdate, 0, {}, {}, 0}; }
-inline Wait WaitUntil(std::function<bool()> pred) { return {Wait::Kind::Until, 0, std::move(pred), {}, 0}; }
+inline Wait NextFrame() {
+    return {};
+}
+inline Wait WaitForSeconds(double s) {
+    return {Wait::Kind::Seconds, s, {}, {}, 0};
+}
+inline Wait WaitForSecondsRealtime(double s) {
+    return {Wait::Kind::RealSeconds, s, {}, {}, 0};
+}
+inline Wait WaitForFixedUpdate() {
+    return {Wait::Kind::FixedUpdate, 0, {}, {}, 0};
+}
+inline Wait WaitUntil(std::function<bool()> pred) {
+    return {Wait::Kind::Until, 0, std::move(pred), {}, 0};
+}
 inline Wait WaitWhile(std::function<bool()> pred) {
     return WaitUntil([p = std::move(pred)] { return !p(); });
 }
-inline Wait Await(std::shared_ptr<AsyncOperation> op) { return {Wait::Kind::Async, 0, {}, std::move(op), 0}; }
+inline Wait Await(std::shared_ptr<AsyncOperation> op) {
+    return {Wait::Kind::Async, 0, {}, std::move(op), 0};
+}
 
 // A routine that resumes on later frames. Write it as a function returning Coroutine that uses
 // co_await on the waits above (or on another Coroutine, which runs to its end first). Capture
@@ -68,7 +80,9 @@ public:
         uint64_t id = 0;
         bool failed = false;
 
-        Coroutine get_return_object() { return Coroutine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Coroutine get_return_object() {
+            return Coroutine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}

@@ -42,7 +42,9 @@ GameObject* GameObject::root() {
     return g;
 }
 
-bool GameObject::ParentActive() const { return parent_ ? parent_->activeInHierarchy_ : scene_ != nullptr; }
+bool GameObject::ParentActive() const {
+    return parent_ ? parent_->activeInHierarchy_ : scene_ != nullptr;
+}
 
 void GameObject::SetActive(bool on) {
     if (activeSelf_ == on) return;

@@ -139,7 +139,8 @@ T* Component::GetComponent() const {
 
 // Copies a live object (or a template's object) with its subtree under parent; the copy is named
 // "X(Clone)". Components that cannot be copied are left out with a warning.
-GameObject* Instantiate(const GameObject& original, GameObject* parent = nullptr, bool worldPositionStays = false);
+GameObject* Instantiate(const GameObject& original, GameObject* parent = nullptr,
+                        bool worldPositionStays = false);
 
 // Copies trees like Instantiate but leaves the copies detached and keeps their names; references
 // between the trees copied together point into the copies (templates and scenes build with it).

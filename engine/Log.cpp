@@ -22,7 +22,8 @@ void Log::Write(LogLevel level, std::string_view msg) {
         return;
     }
     static const char* const kTags[] = {"info", "warning", "error"};
-    std::fprintf(stderr, "[%s] %.*s\n", kTags[static_cast<int>(level)], static_cast<int>(msg.size()), msg.data());
+    std::fprintf(stderr, "[%s] %.*s\n", kTags[static_cast<int>(level)], static_cast<int>(msg.size()),
+                 msg.data());
 }
 
 Log::Sink Log::SetSink(Sink sink) {

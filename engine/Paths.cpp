@@ -16,23 +16,30 @@ fs::path HomeOr(const char* xdgVar, const char* fallback) {
 }
 }  // namespace
 
-fs::path Paths::DefaultPersistentDataPath() { return HomeOr("XDG_DATA_HOME", ".local/share") / "hotplate"; }
+fs::path Paths::DefaultPersistentDataPath() {
+    return HomeOr("XDG_DATA_HOME", ".local/share") / "hotplate";
+}
 
 const fs::path& Paths::PersistentDataPath() {
     if (g_data.empty()) g_data = DefaultPersistentDataPath();
     return g_data;
 }
 
-void Paths::SetPersistentDataPath(fs::path p) { g_data = std::move(p); }
+void Paths::SetPersistentDataPath(fs::path p) {
+    g_data = std::move(p);
+}
 
-fs::path Paths::ConfigDir() { return HomeOr("XDG_CONFIG_HOME", ".config") / "hotplate"; }
+fs::path Paths::ConfigDir() {
+    return HomeOr("XDG_CONFIG_HOME", ".config") / "hotplate";
+}
 
 const fs::path& Paths::AssetsPath() {
     if (!g_assets.empty()) return g_assets;
     std::error_code ec;
     if (const char* env = std::getenv("HOTPLATE_ASSETS"); env && *env) {
         g_assets = env;
-    } else if (fs::path exe = fs::read_symlink("/proc/self/exe", ec); !ec && fs::is_directory(exe.parent_path() / "assets", ec)) {
+    } else if (fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+               !ec && fs::is_directory(exe.parent_path() / "assets", ec)) {
         g_assets = exe.parent_path() / "assets";
     } else if (!ec && fs::is_directory(exe.parent_path() / "../share/hotplate/assets", ec)) {
         g_assets = (exe.parent_path() / "../share/hotplate/assets").lexically_normal();  // installed
@@ -42,6 +49,8 @@ const fs::path& Paths::AssetsPath() {
     return g_assets;
 }
 
-void Paths::SetAssetsPath(fs::path p) { g_assets = std::move(p); }
+void Paths::SetAssetsPath(fs::path p) {
+    g_assets = std::move(p);
+}
 
 }  // namespace engine

@@ -77,7 +77,9 @@ Vector3 RectTransform::lossyScale() const {
     return {s.x, s.y, 1};
 }
 
-float RectTransform::worldRotation() const { return LocalToWorld().RotationDegrees(); }
+float RectTransform::worldRotation() const {
+    return LocalToWorld().RotationDegrees();
+}
 
 void RectTransform::GetWorldCorners(Vector2 out[4]) const {
     Rect r = rect();

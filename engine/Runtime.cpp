@@ -40,7 +40,9 @@ Runtime& Runtime::Current() {
     return *g_current;
 }
 
-Runtime* Runtime::TryCurrent() { return g_current; }
+Runtime* Runtime::TryCurrent() {
+    return g_current;
+}
 
 void Runtime::Guard(const char* what, const Component* c, const std::function<void()>& fn) {
     try {
@@ -163,7 +165,9 @@ void Runtime::PostToMainThread(std::function<void()> fn) {
     queue_.push_back(std::move(fn));
 }
 
-void Runtime::Quit() { quitRequested_ = true; }
+void Runtime::Quit() {
+    quitRequested_ = true;
+}
 
 void Runtime::SetApplicationPaused(bool paused) {
     if (paused == paused_) return;
@@ -179,8 +183,8 @@ void Runtime::SetApplicationPaused(bool paused) {
 void Runtime::RequestDestroy(GameObject* obj, float delaySeconds) {
     if (!obj || obj->destroyRequested_) return;
     if (delaySeconds <= 0) obj->destroyRequested_ = true;
-    destroys_.push_back({Ref<Object>(obj), true,
-                         time_.timeUs + static_cast<int64_t>(std::max(0.0f, delaySeconds) * 1e6f)});
+    destroys_.push_back(
+        {Ref<Object>(obj), true, time_.timeUs + static_cast<int64_t>(std::max(0.0f, delaySeconds) * 1e6f)});
 }
 
 void Runtime::RequestDestroy(Component* c) {

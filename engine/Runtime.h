@@ -55,7 +55,9 @@ public:
     Random& random() { return random_; }
 
     // Scenes switch at the end of the frame in which they were asked for.
-    void RegisterScene(const std::string& name, SceneBuilder builder) { builders_[name] = std::move(builder); }
+    void RegisterScene(const std::string& name, SceneBuilder builder) {
+        builders_[name] = std::move(builder);
+    }
     void SetSceneLoader(SceneLoader loader) { loader_ = std::move(loader); }
     bool HasScene(const std::string& name) const;  // registered builders only
     void LoadScene(const std::string& name);

@@ -8,7 +8,9 @@
 namespace engine {
 
 Scene::Scene(std::string name) : name_(std::move(name)) {}
-Scene::~Scene() { Teardown(); }
+Scene::~Scene() {
+    Teardown();
+}
 
 GameObject* Scene::AddRoot(std::unique_ptr<GameObject> obj) {
     GameObject* raw = obj.get();

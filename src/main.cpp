@@ -3,13 +3,13 @@
 #include <vector>
 
 #include "GameComponents.h"
+#include "MyFramework/DebugMgr.h"
+#include "MyFramework/LocalizationMgr.h"
 #include "engine/Application.h"
 #include "engine/CommandLine.h"
 #include "engine/Log.h"
 #include "engine/Paths.h"
 #include "engine/Runtime.h"
-#include "MyFramework/DebugMgr.h"
-#include "MyFramework/LocalizationMgr.h"
 #include "engine/assets/Settings.h"
 #include "engine/ui/UiStack.h"
 #include "services/PlatformServices.h"

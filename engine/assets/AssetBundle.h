@@ -13,11 +13,13 @@ namespace engine {
 
 class AssetBundle {
 public:
-    AssetBundle(AssetDatabase& db, std::string name, bool valid) : db_(db), name_(std::move(name)), valid_(valid) {}
+    AssetBundle(AssetDatabase& db, std::string name, bool valid)
+        : db_(db), name_(std::move(name)), valid_(valid) {}
 
     // The bundle of that name; an empty bundle (valid() false, every load null) when the name is
     // refused or no such folder exists.
-    static std::shared_ptr<AssetBundle> LoadFromFile(const std::string& name, AssetDatabase& db = AssetDatabase::Default());
+    static std::shared_ptr<AssetBundle> LoadFromFile(const std::string& name,
+                                                     AssetDatabase& db = AssetDatabase::Default());
 
     const std::string& name() const { return name_; }
     bool valid() const { return valid_; }
@@ -65,10 +67,18 @@ std::shared_ptr<AssetBundleCreateRequest> LoadAssetBundleAsync(const std::string
 // Built-in resources (assets/resources/).
 namespace Resources {
 AssetBundle& Bundle();
-inline std::shared_ptr<const Template> LoadTemplate(const std::string& path) { return Bundle().LoadTemplate(path); }
-inline std::shared_ptr<const Sprite> LoadSprite(const std::string& path) { return Bundle().LoadSprite(path); }
-inline std::shared_ptr<const AudioClip> LoadAudioClip(const std::string& path) { return Bundle().LoadAudioClip(path); }
-inline std::shared_ptr<const TextAsset> LoadTextAsset(const std::string& path) { return Bundle().LoadTextAsset(path); }
+inline std::shared_ptr<const Template> LoadTemplate(const std::string& path) {
+    return Bundle().LoadTemplate(path);
+}
+inline std::shared_ptr<const Sprite> LoadSprite(const std::string& path) {
+    return Bundle().LoadSprite(path);
+}
+inline std::shared_ptr<const AudioClip> LoadAudioClip(const std::string& path) {
+    return Bundle().LoadAudioClip(path);
+}
+inline std::shared_ptr<const TextAsset> LoadTextAsset(const std::string& path) {
+    return Bundle().LoadTextAsset(path);
+}
 template <class T>
 std::shared_ptr<const T> LoadConfig(const std::string& path) {
     return Bundle().LoadConfig<T>(path);

@@ -25,7 +25,9 @@ std::string ReadAll(const fs::path& p) {
 }
 }  // namespace
 
-void RegisterAssetChecker(std::string suffix, AssetChecker checker) { Checkers()[std::move(suffix)] = std::move(checker); }
+void RegisterAssetChecker(std::string suffix, AssetChecker checker) {
+    Checkers()[std::move(suffix)] = std::move(checker);
+}
 
 std::vector<std::string> CheckAllAssets(AssetDatabase& db, const CheckOptions& options) {
     std::vector<std::string> problems;
@@ -38,8 +40,10 @@ std::vector<std::string> CheckAllAssets(AssetDatabase& db, const CheckOptions& o
             load();
             return true;
         } catch (const UnknownTypeError& e) {
-            if (!options.skipUnknownTypes) add(e.what());
-            else if (options.skipped) options.skipped->push_back(e.what());
+            if (!options.skipUnknownTypes)
+                add(e.what());
+            else if (options.skipped)
+                options.skipped->push_back(e.what());
         } catch (const std::exception& e) {
             add(e.what());
         }
@@ -91,8 +95,8 @@ std::vector<std::string> CheckAllAssets(AssetDatabase& db, const CheckOptions& o
             const ConfigTypes::Entry* t = ConfigTypes::Instance().Find(doc["type"].get<std::string>());
             if (!t) {
                 run([&] {
-                    throw UnknownTypeError(rel + ": /type: no configuration type '" + doc["type"].get<std::string>() +
-                                           "' is registered");
+                    throw UnknownTypeError(rel + ": /type: no configuration type '" +
+                                           doc["type"].get<std::string>() + "' is registered");
                 });
                 continue;
             }
@@ -113,7 +117,8 @@ std::vector<std::string> CheckAllAssets(AssetDatabase& db, const CheckOptions& o
         auto t = db.LoadTemplate(path);
         if (!t) continue;  // the walk above reported it
         if (!t->root().Find("Canvas")) add(path + ".json: the scene has no root \"Canvas\"");
-        if (t->root().components().size() > 1) add(path + ".json: a scene file's root only groups the scene's roots; it takes no components");
+        if (t->root().components().size() > 1)
+            add(path + ".json: a scene file's root only groups the scene's roots; it takes no components");
     }
 
     if (auto list = db.LoadTextAsset("resources/AssetBundleConfig")) {
@@ -126,7 +131,8 @@ std::vector<std::string> CheckAllAssets(AssetDatabase& db, const CheckOptions& o
             if (std::string why = AssetDatabase::CheckName(line); !why.empty())
                 add("resources/AssetBundleConfig.txt: line " + std::to_string(n) + ": " + why);
             else if (!fs::is_directory(db.root() / line, ec))
-                add("resources/AssetBundleConfig.txt: line " + std::to_string(n) + ": no bundle folder '" + line + "'");
+                add("resources/AssetBundleConfig.txt: line " + std::to_string(n) + ": no bundle folder '" +
+                    line + "'");
         }
     } else {
         add("resources/AssetBundleConfig.txt: missing");

@@ -48,7 +48,8 @@ std::string Folder(const std::string& path) {
 bool NaturalLess(const std::string& a, const std::string& b) {
     size_t i = 0, j = 0;
     while (i < a.size() && j < b.size()) {
-        if (std::isdigit(static_cast<unsigned char>(a[i])) && std::isdigit(static_cast<unsigned char>(b[j]))) {
+        if (std::isdigit(static_cast<unsigned char>(a[i])) &&
+            std::isdigit(static_cast<unsigned char>(b[j]))) {
             size_t i2 = i, j2 = j;
             while (i2 < a.size() && std::isdigit(static_cast<unsigned char>(a[i2]))) ++i2;
             while (j2 < b.size() && std::isdigit(static_cast<unsigned char>(b[j2]))) ++j2;
@@ -106,15 +107,20 @@ Vector2 ImageSize(const fs::path& file, bool svg) {
 }
 
 const std::vector<const char*>& Extensions(AssetDatabase::Kind kind) {
-    static const std::vector<const char*> tmpl{".json"}, sprite{".svg", ".png"}, audio{".wav", ".ogg", ".mp3"},
-        text{".txt", ".csv", ".json", ""}, none{};
+    static const std::vector<const char*> tmpl{".json"}, sprite{".svg", ".png"},
+        audio{".wav", ".ogg", ".mp3"}, text{".txt", ".csv", ".json", ""}, none{};
     switch (kind) {
         case AssetDatabase::Kind::Template:
-        case AssetDatabase::Kind::Config: return tmpl;
-        case AssetDatabase::Kind::Sprite: return sprite;
-        case AssetDatabase::Kind::AudioClip: return audio;
-        case AssetDatabase::Kind::TextAsset: return text;
-        case AssetDatabase::Kind::SpriteList: return none;
+        case AssetDatabase::Kind::Config:
+            return tmpl;
+        case AssetDatabase::Kind::Sprite:
+            return sprite;
+        case AssetDatabase::Kind::AudioClip:
+            return audio;
+        case AssetDatabase::Kind::TextAsset:
+            return text;
+        case AssetDatabase::Kind::SpriteList:
+            return none;
     }
     return none;
 }
@@ -196,20 +202,26 @@ private:
         if (auto it = node.find("template"); it != node.end()) {
             Scope s(*this, "template");
             if (!it->is_string()) Fail("expected the name of a template");
-            auto nested = Nested([&] { return db_.TemplateOrThrow(AssetDatabase::Resolve(assetPath_, it->get<std::string>())); });
+            auto nested = Nested([&] {
+                return db_.TemplateOrThrow(AssetDatabase::Resolve(assetPath_, it->get<std::string>()));
+            });
             auto copy = std::move(CloneDetached({&nested->root()})[0]);
             return copy;
         }
-        return GameObject::CreateDetached(node.contains("name") && node["name"].is_string() ? node["name"].get<std::string>()
-                                                                                          : defaultName);
+        return GameObject::CreateDetached(node.contains("name") && node["name"].is_string()
+                                              ? node["name"].get<std::string>()
+                                              : defaultName);
     }
 
     void Fill(const OJson& node, GameObject& go, bool instance) {
-        static const char* const kKeys[] = {"name", "active", "tag", "layer", "rect", "components", "children", "template", "path"};
+        static const char* const kKeys[] = {"name",       "active",   "tag",      "layer", "rect",
+                                            "components", "children", "template", "path"};
         for (auto& [k, v] : node.items()) {
-            if (std::find_if(std::begin(kKeys), std::end(kKeys), [&](const char* x) { return k == x; }) == std::end(kKeys)) {
+            if (std::find_if(std::begin(kKeys), std::end(kKeys), [&](const char* x) { return k == x; }) ==
+                std::end(kKeys)) {
                 Scope s(*this, k);
-                Fail("unknown key '" + k + "' (a node has name, active, tag, layer, rect, components, children, template)");
+                Fail("unknown key '" + k +
+                     "' (a node has name, active, tag, layer, rect, components, children, template)");
             }
         }
         if (auto it = node.find("name"); it != node.end()) {
@@ -270,7 +282,9 @@ private:
                     // An override of an object that came with the template.
                     if (!instance) {
                         Scope s3(*this, "path");
-                        Fail("\"path\" overrides a child of a template instance; this node has no \"template\"");
+                        Fail(
+                            "\"path\" overrides a child of a template instance; this node has no "
+                            "\"template\"");
                     }
                     if (child.contains("template")) {
                         Scope s3(*this, "template");
@@ -281,7 +295,9 @@ private:
                         Scope s3(*this, "path");
                         if (!p->is_string()) Fail("expected a path below the instance");
                         target = go.Find(p->get<std::string>());
-                        if (!target) Fail("no child '" + p->get<std::string>() + "' in the instance '" + go.name() + "'");
+                        if (!target)
+                            Fail("no child '" + p->get<std::string>() + "' in the instance '" + go.name() +
+                                 "'");
                     }
                     Fill(child, *target, true);
                     continue;
@@ -308,7 +324,8 @@ private:
                         comp = c.get();
                         break;
                     }
-            if (comp && !instance) Fail("a second '" + typeName + "' on one object needs the array form of \"components\"");
+            if (comp && !instance)
+                Fail("a second '" + typeName + "' on one object needs the array form of \"components\"");
             if (!comp) {
                 if (!type->factory) Fail("'" + typeName + "' is a base type and cannot be added by itself");
                 comp = go.AttachComponent(type->factory());
@@ -374,7 +391,8 @@ private:
             } else if (k == "z" || k == "localZ") {
                 FieldCodec<float>::Bind(rt.localZ, Json(v), *this);
             } else {
-                Fail("unknown key '" + k + "' (rect has anchor, anchorMin, anchorMax, pivot, pos, size, scale, rotation, z)");
+                Fail("unknown key '" + k +
+                     "' (rect has anchor, anchorMin, anchorMax, pivot, pos, size, scale, rotation, z)");
             }
         }
     }
@@ -385,14 +403,22 @@ private:
             Vector2 min, max;
         };
         static const Preset kPresets[] = {
-            {"center", {0.5f, 0.5f}, {0.5f, 0.5f}}, {"stretch", {0, 0}, {1, 1}},
-            {"top", {0.5f, 1}, {0.5f, 1}},          {"bottom", {0.5f, 0}, {0.5f, 0}},
-            {"left", {0, 0.5f}, {0, 0.5f}},         {"right", {1, 0.5f}, {1, 0.5f}},
-            {"top-left", {0, 1}, {0, 1}},           {"top-right", {1, 1}, {1, 1}},
-            {"bottom-left", {0, 0}, {0, 0}},        {"bottom-right", {1, 0}, {1, 0}},
-            {"top-stretch", {0, 1}, {1, 1}},        {"bottom-stretch", {0, 0}, {1, 0}},
-            {"left-stretch", {0, 0}, {0, 1}},       {"right-stretch", {1, 0}, {1, 1}},
-            {"middle-stretch", {0, 0.5f}, {1, 0.5f}}, {"center-stretch", {0.5f, 0}, {0.5f, 1}},
+            {"center", {0.5f, 0.5f}, {0.5f, 0.5f}},
+            {"stretch", {0, 0}, {1, 1}},
+            {"top", {0.5f, 1}, {0.5f, 1}},
+            {"bottom", {0.5f, 0}, {0.5f, 0}},
+            {"left", {0, 0.5f}, {0, 0.5f}},
+            {"right", {1, 0.5f}, {1, 0.5f}},
+            {"top-left", {0, 1}, {0, 1}},
+            {"top-right", {1, 1}, {1, 1}},
+            {"bottom-left", {0, 0}, {0, 0}},
+            {"bottom-right", {1, 0}, {1, 0}},
+            {"top-stretch", {0, 1}, {1, 1}},
+            {"bottom-stretch", {0, 0}, {1, 0}},
+            {"left-stretch", {0, 0}, {0, 1}},
+            {"right-stretch", {1, 0}, {1, 1}},
+            {"middle-stretch", {0, 0.5f}, {1, 0.5f}},
+            {"center-stretch", {0.5f, 0}, {0.5f, 1}},
         };
         for (auto& p : kPresets)
             if (name == p.name) {
@@ -430,7 +456,9 @@ size_t Template::nodeCount() const {
     return n;
 }
 
-AssetDatabase::AssetDatabase(fs::path root) : root_(std::move(root)) { RegisterEngineComponents(); }
+AssetDatabase::AssetDatabase(fs::path root) : root_(std::move(root)) {
+    RegisterEngineComponents();
+}
 AssetDatabase::~AssetDatabase() = default;
 
 AssetDatabase& AssetDatabase::Default() {
@@ -448,7 +476,8 @@ void AssetDatabase::SetRoot(fs::path root) {
 std::string AssetDatabase::CheckName(std::string_view name) {
     if (name.empty()) return "empty asset name";
     if (name.front() == '/' || name.front() == '~') return "absolute asset name '" + std::string(name) + "'";
-    if (name.find('\\') != std::string_view::npos) return "backslash in asset name '" + std::string(name) + "'";
+    if (name.find('\\') != std::string_view::npos)
+        return "backslash in asset name '" + std::string(name) + "'";
     if (name.find('\0') != std::string_view::npos) return "NUL in asset name";
     size_t start = 0;
     while (start <= name.size()) {
@@ -456,7 +485,8 @@ std::string AssetDatabase::CheckName(std::string_view name) {
         if (end == std::string_view::npos) end = name.size();
         std::string_view part = name.substr(start, end - start);
         if (part.empty()) return "empty part in asset name '" + std::string(name) + "'";
-        if (part == "." || part == "..") return "'" + std::string(part) + "' in asset name '" + std::string(name) + "'";
+        if (part == "." || part == "..")
+            return "'" + std::string(part) + "' in asset name '" + std::string(name) + "'";
         start = end + 1;
     }
     return {};
@@ -495,11 +525,14 @@ std::optional<fs::path> AssetDatabase::FindFile(const std::string& path, Kind ki
     return std::nullopt;
 }
 
-bool AssetDatabase::Exists(const std::string& path, Kind kind) const { return FindFile(path, kind).has_value(); }
+bool AssetDatabase::Exists(const std::string& path, Kind kind) const {
+    return FindFile(path, kind).has_value();
+}
 
 std::shared_ptr<const Template> AssetDatabase::TemplateOrThrow(const std::string& path) {
     Key key{path, typeid(TemplateTag)};
-    if (auto it = cache_.find(key); it != cache_.end()) return std::static_pointer_cast<const Template>(it->second);
+    if (auto it = cache_.find(key); it != cache_.end())
+        return std::static_pointer_cast<const Template>(it->second);
     Checked(path);
     auto file = FindFile(path, Kind::Template);
     if (!file) throw AssetError("no template '" + path + "' (" + path + ".json)");
@@ -530,7 +563,8 @@ std::shared_ptr<const Template> AssetDatabase::TemplateOrThrow(const std::string
 
 std::shared_ptr<const Sprite> AssetDatabase::SpriteOrThrow(const std::string& path) {
     Key key{path, typeid(SpriteTag)};
-    if (auto it = cache_.find(key); it != cache_.end()) return std::static_pointer_cast<const Sprite>(it->second);
+    if (auto it = cache_.find(key); it != cache_.end())
+        return std::static_pointer_cast<const Sprite>(it->second);
     Checked(path);
     auto file = FindFile(path, Kind::Sprite);
     if (!file) throw AssetError("no sprite '" + path + "' (" + path + ".svg or .png)");
@@ -547,7 +581,8 @@ std::shared_ptr<const Sprite> AssetDatabase::SpriteOrThrow(const std::string& pa
         auto nums = [&](const char* k, size_t n) {
             std::vector<float> v;
             if (!j.contains(k)) return v;
-            if (!j[k].is_array() || j[k].size() != n) throw AssetError(path + ".meta.json: /" + k + ": expected " + std::to_string(n) + " numbers");
+            if (!j[k].is_array() || j[k].size() != n)
+                throw AssetError(path + ".meta.json: /" + k + ": expected " + std::to_string(n) + " numbers");
             for (auto& x : j[k]) {
                 if (!x.is_number()) throw AssetError(path + ".meta.json: /" + k + ": expected numbers");
                 v.push_back(x.get<float>());
@@ -564,14 +599,16 @@ std::shared_ptr<const Sprite> AssetDatabase::SpriteOrThrow(const std::string& pa
 std::vector<std::shared_ptr<const Sprite>> AssetDatabase::SpriteListOrThrow(const std::string& path) {
     Key key{path, typeid(SpriteListTag)};
     using List = std::vector<std::shared_ptr<const Sprite>>;
-    if (auto it = cache_.find(key); it != cache_.end()) return *std::static_pointer_cast<const List>(it->second);
+    if (auto it = cache_.find(key); it != cache_.end())
+        return *std::static_pointer_cast<const List>(it->second);
     Checked(path);
     auto dir = FindFile(path, Kind::SpriteList);
     if (!dir) throw AssetError("no sprite list '" + path + "' (a folder of sprites)");
     std::vector<std::string> names;
     for (auto& e : fs::directory_iterator(*dir)) {
         auto ext = e.path().extension();
-        if (e.is_regular_file() && (ext == ".svg" || ext == ".png")) names.push_back(e.path().stem().string());
+        if (e.is_regular_file() && (ext == ".svg" || ext == ".png"))
+            names.push_back(e.path().stem().string());
     }
     std::sort(names.begin(), names.end(), NaturalLess);
     names.erase(std::unique(names.begin(), names.end()), names.end());
@@ -583,7 +620,8 @@ std::vector<std::shared_ptr<const Sprite>> AssetDatabase::SpriteListOrThrow(cons
 
 std::shared_ptr<const AudioClip> AssetDatabase::AudioClipOrThrow(const std::string& path) {
     Key key{path, typeid(AudioTag)};
-    if (auto it = cache_.find(key); it != cache_.end()) return std::static_pointer_cast<const AudioClip>(it->second);
+    if (auto it = cache_.find(key); it != cache_.end())
+        return std::static_pointer_cast<const AudioClip>(it->second);
     Checked(path);
     auto file = FindFile(path, Kind::AudioClip);
     if (!file) throw AssetError("no audio clip '" + path + "' (" + path + ".wav, .ogg or .mp3)");
@@ -597,7 +635,8 @@ std::shared_ptr<const AudioClip> AssetDatabase::AudioClipOrThrow(const std::stri
 
 std::shared_ptr<const TextAsset> AssetDatabase::TextAssetOrThrow(const std::string& path) {
     Key key{path, typeid(TextTag)};
-    if (auto it = cache_.find(key); it != cache_.end()) return std::static_pointer_cast<const TextAsset>(it->second);
+    if (auto it = cache_.find(key); it != cache_.end())
+        return std::static_pointer_cast<const TextAsset>(it->second);
     Checked(path);
     auto file = FindFile(path, Kind::TextAsset);
     if (!file) throw AssetError("no text asset '" + path + "'");
@@ -627,7 +666,8 @@ std::shared_ptr<const void> AssetDatabase::ConfigOrThrow(const std::string& path
     if (!doc.is_object() || !doc.contains("type") || !doc["type"].is_string())
         throw AssetError(path + ".json: /type: a configuration asset names its type");
     if (doc["type"].get<std::string>() != entry->name)
-        throw AssetError(path + ".json: /type: is '" + doc["type"].get<std::string>() + "', expected '" + entry->name + "'");
+        throw AssetError(path + ".json: /type: is '" + doc["type"].get<std::string>() + "', expected '" +
+                         entry->name + "'");
     loading_.insert(path);
     std::shared_ptr<const void> asset;
     try {
@@ -646,7 +686,8 @@ std::shared_ptr<const void> AssetDatabase::ConfigOrThrow(const std::string& path
     return asset;
 }
 
-std::shared_ptr<const void> AssetDatabase::Intern(const std::string& folder, std::type_index type, const std::string& key,
+std::shared_ptr<const void> AssetDatabase::Intern(const std::string& folder, std::type_index type,
+                                                  const std::string& key,
                                                   const std::function<std::shared_ptr<const void>()>& make) {
     auto k = std::make_tuple(folder, type, key);
     if (auto it = interned_.find(k); it != interned_.end()) return it->second;
@@ -675,7 +716,8 @@ std::shared_ptr<const Template> AssetDatabase::LoadTemplate(const std::string& p
 std::shared_ptr<const Sprite> AssetDatabase::LoadSprite(const std::string& path, std::string* error) {
     return Catching(error, [&] { return SpriteOrThrow(path); });
 }
-std::vector<std::shared_ptr<const Sprite>> AssetDatabase::LoadSpriteList(const std::string& path, std::string* error) {
+std::vector<std::shared_ptr<const Sprite>> AssetDatabase::LoadSpriteList(const std::string& path,
+                                                                         std::string* error) {
     return Catching(error, [&] { return SpriteListOrThrow(path); });
 }
 std::shared_ptr<const AudioClip> AssetDatabase::LoadAudioClip(const std::string& path, std::string* error) {
@@ -746,15 +788,16 @@ auto Referred(const std::string& from, F&& f) -> decltype(f()) {
 }  // namespace
 
 std::shared_ptr<const void> ConfigContext::LoadErased(const std::string& name, std::type_index type) {
-    return Referred(assetPath_, [&] { return db_.ConfigOrThrow(AssetDatabase::Resolve(assetPath_, name), type); });
+    return Referred(assetPath_,
+                    [&] { return db_.ConfigOrThrow(AssetDatabase::Resolve(assetPath_, name), type); });
 }
 
 std::shared_ptr<const Sprite> ConfigContext::LoadSprite(const std::string& name) {
     return Referred(assetPath_, [&] { return db_.SpriteOrThrow(AssetDatabase::Resolve(assetPath_, name)); });
 }
 
-std::shared_ptr<const void> ConfigContext::InternErased(const std::string& key, std::type_index type,
-                                                        const std::function<std::shared_ptr<const void>()>& make) {
+std::shared_ptr<const void> ConfigContext::InternErased(
+    const std::string& key, std::type_index type, const std::function<std::shared_ptr<const void>()>& make) {
     return db_.Intern(Folder(assetPath_), type, key, make);
 }
 

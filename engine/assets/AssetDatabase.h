@@ -72,14 +72,16 @@ public:
     // Each returns null on failure and, when error is given, says why (file and JSON path).
     std::shared_ptr<const Template> LoadTemplate(const std::string& path, std::string* error = nullptr);
     std::shared_ptr<const Sprite> LoadSprite(const std::string& path, std::string* error = nullptr);
-    std::vector<std::shared_ptr<const Sprite>> LoadSpriteList(const std::string& path, std::string* error = nullptr);
+    std::vector<std::shared_ptr<const Sprite>> LoadSpriteList(const std::string& path,
+                                                              std::string* error = nullptr);
     std::shared_ptr<const AudioClip> LoadAudioClip(const std::string& path, std::string* error = nullptr);
     std::shared_ptr<const TextAsset> LoadTextAsset(const std::string& path, std::string* error = nullptr);
     template <class T>
     std::shared_ptr<const T> LoadConfig(const std::string& path, std::string* error = nullptr) {
         return std::static_pointer_cast<const T>(LoadConfigErased(path, typeid(T), error));
     }
-    std::shared_ptr<const void> LoadConfigErased(const std::string& path, std::type_index type, std::string* error);
+    std::shared_ptr<const void> LoadConfigErased(const std::string& path, std::type_index type,
+                                                 std::string* error);
 
     // Whether a file of that kind exists for the path (no loading, no errors).
     enum class Kind { Template, Sprite, SpriteList, AudioClip, TextAsset, Config };
@@ -103,7 +105,8 @@ public:
     std::shared_ptr<const AudioClip> AudioClipOrThrow(const std::string& path);
     std::shared_ptr<const TextAsset> TextAssetOrThrow(const std::string& path);
     std::shared_ptr<const void> ConfigOrThrow(const std::string& path, std::type_index type);
-    std::shared_ptr<const void> Intern(const std::string& folder, std::type_index type, const std::string& key,
+    std::shared_ptr<const void> Intern(const std::string& folder, std::type_index type,
+                                       const std::string& key,
                                        const std::function<std::shared_ptr<const void>()>& make);
     // A reference written inside the asset at fromPath: a bare name is a sibling of it, a name
     // with a slash is a path from the assets root.

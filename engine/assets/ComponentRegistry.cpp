@@ -65,30 +65,41 @@ void RemapRegistered(Component& c, const RefMap& map) {
 }
 }  // namespace
 
-void InstallCloneFallbacks() { SetCloneFallbacks(&CloneRegistered, &RemapRegistered); }
+void InstallCloneFallbacks() {
+    SetCloneFallbacks(&CloneRegistered, &RemapRegistered);
+}
 
 namespace detail {
 const char* JsonTypeName(const Json& j) {
     switch (j.type()) {
-        case Json::value_t::null: return "null";
-        case Json::value_t::boolean: return "a bool";
-        case Json::value_t::string: return "a string";
-        case Json::value_t::array: return "an array";
-        case Json::value_t::object: return "an object";
+        case Json::value_t::null:
+            return "null";
+        case Json::value_t::boolean:
+            return "a bool";
+        case Json::value_t::string:
+            return "a string";
+        case Json::value_t::array:
+            return "an array";
+        case Json::value_t::object:
+            return "an object";
         case Json::value_t::number_integer:
         case Json::value_t::number_unsigned:
-        case Json::value_t::number_float: return "a number";
-        default: return "an unsupported value";
+        case Json::value_t::number_float:
+            return "a number";
+        default:
+            return "an unsupported value";
     }
 }
 
 namespace {
 // Reads n numbers from [a, b, ...] or {"x": a, "y": b, ...}; missing trailing ones keep out's values.
-void Numbers(float* out, size_t n, size_t minCount, const char* const* keys, const Json& j, BindContext& ctx) {
+void Numbers(float* out, size_t n, size_t minCount, const char* const* keys, const Json& j,
+             BindContext& ctx) {
     if (j.is_array()) {
         if (j.size() < minCount || j.size() > n)
-            ctx.Fail("expected " + std::to_string(minCount) + (minCount == n ? "" : " to " + std::to_string(n)) +
-                     " numbers, got " + std::to_string(j.size()));
+            ctx.Fail("expected " + std::to_string(minCount) +
+                     (minCount == n ? "" : " to " + std::to_string(n)) + " numbers, got " +
+                     std::to_string(j.size()));
         for (size_t i = 0; i < j.size(); ++i) {
             if (!j[i].is_number()) ctx.Fail("expected numbers, got " + j.dump());
             out[i] = j[i].get<float>();
@@ -134,7 +145,8 @@ void FieldCodec<Rect>::Bind(Rect& out, const Json& j, BindContext& ctx) {
 void FieldCodec<Color>::Bind(Color& out, const Json& j, BindContext& ctx) {
     if (j.is_string()) {
         Color c;
-        if (!Color::FromHex(j.get<std::string>().c_str(), c)) ctx.Fail("expected \"#RRGGBB\" or \"#RRGGBBAA\", got " + j.dump());
+        if (!Color::FromHex(j.get<std::string>().c_str(), c))
+            ctx.Fail("expected \"#RRGGBB\" or \"#RRGGBBAA\", got " + j.dump());
         out = c;
         return;
     }

@@ -52,6 +52,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -61,8 +62,6 @@
 #include <unordered_map>
 #include <utility>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
@@ -145,7 +144,9 @@ inline constexpr bool kIsRef = false;
 template <class T>
 inline constexpr bool kIsRef<Ref<T>> = true;
 template <class T>
-inline constexpr bool kHasRemap = requires(T& v, const RefMap& m) { FieldCodec<T>::Remap(v, m); };
+inline constexpr bool kHasRemap = requires(T& v, const RefMap& m) {
+    FieldCodec<T>::Remap(v, m);
+};
 const char* JsonTypeName(const Json& j);
 }  // namespace detail
 
@@ -168,11 +169,13 @@ struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T
             out = static_cast<T>(v);
             return;
         }
-        if (j.is_number_float() && j.get<double>() == static_cast<double>(static_cast<long long>(j.get<double>()))) {
+        if (j.is_number_float() &&
+            j.get<double>() == static_cast<double>(static_cast<long long>(j.get<double>()))) {
             out = static_cast<T>(j.get<double>());
             return;
         }
-        ctx.Fail(std::string("expected a whole number, got ") + (j.is_number() ? j.dump() : detail::JsonTypeName(j)));
+        ctx.Fail(std::string("expected a whole number, got ") +
+                 (j.is_number() ? j.dump() : detail::JsonTypeName(j)));
     }
 };
 
@@ -238,7 +241,8 @@ struct FieldCodec<Ref<GameObject>> {
             out = nullptr;
             return;
         }
-        if (!j.is_string()) ctx.Fail(std::string("expected a path from the template root, got ") + detail::JsonTypeName(j));
+        if (!j.is_string())
+            ctx.Fail(std::string("expected a path from the template root, got ") + detail::JsonTypeName(j));
         out = ctx.Object(j.get<std::string>());
     }
     static void Remap(Ref<GameObject>& v, const RefMap& m) { v.Remap(m); }
@@ -251,7 +255,8 @@ struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
             out = nullptr;
             return;
         }
-        if (!j.is_string()) ctx.Fail(std::string("expected a path from the template root, got ") + detail::JsonTypeName(j));
+        if (!j.is_string())
+            ctx.Fail(std::string("expected a path from the template root, got ") + detail::JsonTypeName(j));
         GameObject* go = ctx.Object(j.get<std::string>());
         T* c = go->GetComponent<T>();
         if (!c) ctx.Fail("'" + j.get<std::string>() + "' has no component of the field's type");
@@ -279,7 +284,8 @@ struct FieldCodec<std::shared_ptr<const AudioClip>> {
             out = nullptr;
             return;
         }
-        if (!j.is_string()) ctx.Fail(std::string("expected an audio clip name, got ") + detail::JsonTypeName(j));
+        if (!j.is_string())
+            ctx.Fail(std::string("expected an audio clip name, got ") + detail::JsonTypeName(j));
         out = ctx.LoadAudioClip(j.get<std::string>());
     }
 };
@@ -291,7 +297,8 @@ struct FieldCodec<std::shared_ptr<const TextAsset>> {
             out = nullptr;
             return;
         }
-        if (!j.is_string()) ctx.Fail(std::string("expected a text asset name, got ") + detail::JsonTypeName(j));
+        if (!j.is_string())
+            ctx.Fail(std::string("expected a text asset name, got ") + detail::JsonTypeName(j));
         out = ctx.LoadTextAsset(j.get<std::string>());
     }
 };
@@ -328,9 +335,7 @@ struct FieldCodec<std::vector<T>> {
         }
         out = std::move(v);
     }
-    static void Remap(std::vector<T>& v, const RefMap& m)
-        requires detail::kHasRemap<T>
-    {
+    static void Remap(std::vector<T>& v, const RefMap& m) requires detail::kHasRemap<T> {
         for (auto& e : v) FieldCodec<T>::Remap(e, m);
     }
 };
@@ -353,7 +358,9 @@ struct FieldCodec<Event<Args...>> {
             BindOne(ev, j, ctx);
             return;
         }
-        if (!j.is_array()) ctx.Fail(std::string("expected an event call or an array of calls, got ") + detail::JsonTypeName(j));
+        if (!j.is_array())
+            ctx.Fail(std::string("expected an event call or an array of calls, got ") +
+                     detail::JsonTypeName(j));
         for (size_t i = 0; i < j.size(); ++i) {
             BindContext::Scope s(ctx, i);
             BindOne(ev, j[i], ctx);
@@ -420,7 +427,7 @@ struct FieldInfo {
 struct ComponentType {
     std::string name;
     std::type_index type = typeid(void);
-    std::function<std::unique_ptr<Component>()> factory;                    // empty for abstract types
+    std::function<std::unique_ptr<Component>()> factory;                        // empty for abstract types
     std::function<std::unique_ptr<Component>(const Component&)> copyConstruct;  // empty if not copyable
     std::vector<FieldInfo> fields;
     std::vector<MethodInfo> methods;
@@ -453,8 +460,7 @@ public:
     ComponentTypeBuilder(ComponentRegistry& reg, ComponentType& type) : reg_(reg), type_(type) {}
 
     template <class F, class B>
-        requires std::is_base_of_v<B, T>
-    ComponentTypeBuilder& Field(std::string name, F B::*member) {
+    requires std::is_base_of_v<B, T> ComponentTypeBuilder& Field(std::string name, F B::*member) {
         FieldInfo f;
         f.name = name;
         f.bind = [member](Component& c, const Json& j, BindContext& ctx) {
@@ -465,7 +471,9 @@ public:
                 static_cast<T&>(dst).*member = static_cast<const T&>(src).*member;
             };
         if constexpr (detail::kHasRemap<F>)
-            f.remap = [member](Component& c, const RefMap& m) { FieldCodec<F>::Remap(static_cast<T&>(c).*member, m); };
+            f.remap = [member](Component& c, const RefMap& m) {
+                FieldCodec<F>::Remap(static_cast<T&>(c).*member, m);
+            };
         Put(std::move(f));
         return *this;
     }
@@ -489,20 +497,17 @@ public:
     }
 
     template <class R, class B, class... P>
-        requires std::is_base_of_v<B, T>
-    ComponentTypeBuilder& Method(std::string name, R (B::*m)(P...)) {
+    requires std::is_base_of_v<B, T> ComponentTypeBuilder& Method(std::string name, R (B::*m)(P...)) {
         return AddMethod<P...>(std::move(name), [m](T& self, std::decay_t<P>&... a) { (self.*m)(a...); });
     }
     template <class R, class B, class... P>
-        requires std::is_base_of_v<B, T>
-    ComponentTypeBuilder& Method(std::string name, R (B::*m)(P...) const) {
+    requires std::is_base_of_v<B, T> ComponentTypeBuilder& Method(std::string name, R (B::*m)(P...) const) {
         return AddMethod<P...>(std::move(name), [m](T& self, std::decay_t<P>&... a) { (self.*m)(a...); });
     }
 
     // Inherits the fields and methods registered for a base class (register the base first).
     template <class B>
-        requires std::is_base_of_v<B, T>
-    ComponentTypeBuilder& Base();
+    requires std::is_base_of_v<B, T> ComponentTypeBuilder& Base();
 
     ComponentType& type() { return type_; }
 
@@ -617,8 +622,8 @@ private:
 
 template <class T>
 template <class B>
-    requires std::is_base_of_v<B, T>
-ComponentTypeBuilder<T>& ComponentTypeBuilder<T>::Base() {
+requires std::is_base_of_v<B, T> ComponentTypeBuilder<T>
+&ComponentTypeBuilder<T>::Base() {
     const ComponentType* base = reg_.Find(typeid(B));
     if (!base) throw std::logic_error("register the base of " + type_.name + " first");
     // The base's binders cast to B&, which a T is.

@@ -41,10 +41,10 @@ public:
     std::shared_ptr<const Sprite> LoadSprite(const std::string& name);
     // One object per key (and type) within this file's folder, made by make on first use.
     template <class T>
-    std::shared_ptr<const T> Intern(const std::string& key, const std::function<std::shared_ptr<const T>()>& make) {
-        return std::static_pointer_cast<const T>(InternErased(key, typeid(T), [&] {
-            return std::static_pointer_cast<const void>(make());
-        }));
+    std::shared_ptr<const T> Intern(const std::string& key,
+                                    const std::function<std::shared_ptr<const T>()>& make) {
+        return std::static_pointer_cast<const T>(
+            InternErased(key, typeid(T), [&] { return std::static_pointer_cast<const void>(make()); }));
     }
 
 private:

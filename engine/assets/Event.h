@@ -57,10 +57,14 @@ public:
 
     size_t GetPersistentEventCount() const { return bound_.size(); }
     size_t listenerCount() const { return listeners_.size(); }
-    Component* GetPersistentTarget(size_t i) const { return i < bound_.size() ? bound_[i].target.Get() : nullptr; }
+    Component* GetPersistentTarget(size_t i) const {
+        return i < bound_.size() ? bound_[i].target.Get() : nullptr;
+    }
 
     // Used by template loading.
-    void AddPersistentCall(Ref<Component> target, BoundCall call) { bound_.push_back({target, std::move(call)}); }
+    void AddPersistentCall(Ref<Component> target, BoundCall call) {
+        bound_.push_back({target, std::move(call)});
+    }
     void ClearPersistentCalls() { bound_.clear(); }
     void RemapRefs(const RefMap& map) {
         for (auto& b : bound_) b.target.Remap(map);

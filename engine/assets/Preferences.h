@@ -9,7 +9,8 @@ namespace engine {
 
 // Writes a file so that it holds either its old or its whole new content: a temporary file beside
 // it, flushed, then renamed over it. False (old file untouched) on any failure.
-bool WriteFileAtomically(const std::filesystem::path& path, std::string_view data, std::string* error = nullptr);
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view data,
+                         std::string* error = nullptr);
 
 // A small typed key-value store in one JSON file. A key holds one type: reading it as another gives
 // the default, setting it as another replaces it.
@@ -42,11 +43,15 @@ class PlayerPrefs {
 public:
     static int GetInt(const std::string& key, int def = 0) { return Store().GetInt(key, def); }
     static float GetFloat(const std::string& key, float def = 0) { return Store().GetFloat(key, def); }
-    static std::string GetString(const std::string& key, const std::string& def = "") { return Store().GetString(key, def); }
+    static std::string GetString(const std::string& key, const std::string& def = "") {
+        return Store().GetString(key, def);
+    }
     static bool HasKey(const std::string& key) { return Store().HasKey(key); }
     static void SetInt(const std::string& key, int v) { Store().SetInt(key, v), Save(); }
     static void SetFloat(const std::string& key, float v) { Store().SetFloat(key, v), Save(); }
-    static void SetString(const std::string& key, std::string v) { Store().SetString(key, std::move(v)), Save(); }
+    static void SetString(const std::string& key, std::string v) {
+        Store().SetString(key, std::move(v)), Save();
+    }
     static void DeleteKey(const std::string& key) { Store().DeleteKey(key), Save(); }
     static void DeleteAll() { Store().DeleteAll(), Save(); }
     static void Save() { Store().Save(); }

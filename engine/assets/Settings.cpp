@@ -34,8 +34,10 @@ std::optional<Json> ReadJson(const fs::path& file, std::string& error) {
 void Flatten(const Json& j, const std::string& prefix, std::map<std::string, Json>& out) {
     for (auto& [k, v] : j.items()) {
         std::string key = prefix.empty() ? k : prefix + "." + k;
-        if (v.is_object()) Flatten(v, key, out);
-        else out[key] = v;
+        if (v.is_object())
+            Flatten(v, key, out);
+        else
+            out[key] = v;
     }
 }
 
@@ -61,8 +63,10 @@ std::unique_ptr<Settings>& Global() {
 }  // namespace
 
 void Settings::Problem(std::string msg, bool error) {
-    if (error) Log::Error("Settings: " + msg);
-    else Log::Warning("Settings: " + msg);
+    if (error)
+        Log::Error("Settings: " + msg);
+    else
+        Log::Warning("Settings: " + msg);
     problems_.push_back(std::move(msg));
 }
 
@@ -118,7 +122,8 @@ const Settings& Settings::Instance() {
 }
 
 void Settings::Reload() {
-    Global() = std::make_unique<Settings>(Load(Paths::AssetsPath() / "settings.json", Paths::ConfigDir() / "settings.json"));
+    Global() = std::make_unique<Settings>(
+        Load(Paths::AssetsPath() / "settings.json", Paths::ConfigDir() / "settings.json"));
 }
 
 std::string Settings::GetString(const std::string& key, const std::string& def) const {

@@ -21,10 +21,10 @@ struct SpriteBorder {
 //   {"border": [left, bottom, right, top], "pivot": [0.5, 0.5]}
 class Sprite {
 public:
-    std::string name;             // the asset name, e.g. "btn_green"
-    std::string assetPath;        // path under assets/ without extension, e.g. "common/btn_green"
-    std::filesystem::path path;   // the image file on disk (.svg or .png)
-    Vector2 size;                 // native size in canvas units (the image's own width and height)
+    std::string name;            // the asset name, e.g. "btn_green"
+    std::string assetPath;       // path under assets/ without extension, e.g. "common/btn_green"
+    std::filesystem::path path;  // the image file on disk (.svg or .png)
+    Vector2 size;                // native size in canvas units (the image's own width and height)
     SpriteBorder border;
     Vector2 pivot{0.5f, 0.5f};
     bool isSvg = false;

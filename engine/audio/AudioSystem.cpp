@@ -52,8 +52,7 @@ double WavDuration(const std::string& path) {
     Uint32 len = 0;
     if (!SDL_LoadWAV(path.c_str(), &wav, &buf, &len)) return 0;
     SDL_FreeWAV(buf);
-    double bytesPerSec =
-        static_cast<double>(wav.freq) * wav.channels * (SDL_AUDIO_BITSIZE(wav.format) / 8);
+    double bytesPerSec = static_cast<double>(wav.freq) * wav.channels * (SDL_AUDIO_BITSIZE(wav.format) / 8);
     return bytesPerSec > 0 ? len / bytesPerSec : 0;
 }
 

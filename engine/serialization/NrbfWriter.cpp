@@ -51,7 +51,8 @@ private:
     template <class U>
     void Fixed(U v) {
         uint8_t b[sizeof(U)];
-        for (size_t i = 0; i < sizeof(U); ++i) b[i] = static_cast<uint8_t>(static_cast<uint64_t>(v) >> (8 * i));
+        for (size_t i = 0; i < sizeof(U); ++i)
+            b[i] = static_cast<uint8_t>(static_cast<uint64_t>(v) >> (8 * i));
         out_.insert(out_.end(), b, b + sizeof(U));
     }
     void String(std::string_view s) {

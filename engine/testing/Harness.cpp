@@ -40,6 +40,8 @@ bool Harness::StepUntil(const std::function<bool()>& pred, int maxFrames) {
     return false;
 }
 
-void Harness::StepSeconds(double seconds) { Step(static_cast<int>(std::lround(seconds * 60))); }
+void Harness::StepSeconds(double seconds) {
+    Step(static_cast<int>(std::lround(seconds * 60)));
+}
 
 }  // namespace engine::testing

@@ -29,7 +29,9 @@ void ApplicationLifecycle::Install() {
     mono.onApplicationQuit = &ApplicationLifecycle::OnQuit;
 }
 
-void ApplicationLifecycle::OnStart() { AppOpenAdManager::Instance().LoadAd(); }
+void ApplicationLifecycle::OnStart() {
+    AppOpenAdManager::Instance().LoadAd();
+}
 
 void ApplicationLifecycle::OnPause(bool paused) {
     if (paused) {
@@ -46,4 +48,6 @@ void ApplicationLifecycle::OnPause(bool paused) {
     AppOpenAdManager::Instance().ShowAdIfAvailable();
 }
 
-void ApplicationLifecycle::OnQuit() { StampAndSave(); }
+void ApplicationLifecycle::OnQuit() {
+    StampAndSave();
+}

@@ -2,8 +2,14 @@
 
 #include "engine/Paths.h"
 
-std::filesystem::path GamePath::gameDataPath() { return engine::Paths::PersistentDataPath() / "Save"; }
+std::filesystem::path GamePath::gameDataPath() {
+    return engine::Paths::PersistentDataPath() / "Save";
+}
 
-std::filesystem::path GamePath::bundlePath() { return engine::Paths::AssetsPath(); }
+std::filesystem::path GamePath::bundlePath() {
+    return engine::Paths::AssetsPath();
+}
 
-std::filesystem::path GamePath::RecordPath(const std::string& name) { return gameDataPath() / (name + ".save"); }
+std::filesystem::path GamePath::RecordPath(const std::string& name) {
+    return gameDataPath() / (name + ".save");
+}

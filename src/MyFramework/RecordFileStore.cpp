@@ -19,8 +19,12 @@ std::string& Library() {
 constexpr uintmax_t kMaxRecordFileBytes = 16u << 20;
 }  // namespace
 
-const std::string& RecordFileStore::library() { return Library(); }
-void RecordFileStore::SetLibrary(std::string name) { Library() = std::move(name); }
+const std::string& RecordFileStore::library() {
+    return Library();
+}
+void RecordFileStore::SetLibrary(std::string name) {
+    Library() = std::move(name);
+}
 
 RecordFileStore::ReadStatus RecordFileStore::ReadFile(const fs::path& path, std::vector<uint8_t>& out,
                                                       std::string& error) {

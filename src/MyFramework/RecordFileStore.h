@@ -63,7 +63,8 @@ public:
     static void SetLibrary(std::string name);
 
     enum class ReadStatus { Ok, Missing, Failed };
-    static ReadStatus ReadFile(const std::filesystem::path& path, std::vector<uint8_t>& out, std::string& error);
+    static ReadStatus ReadFile(const std::filesystem::path& path, std::vector<uint8_t>& out,
+                               std::string& error);
     static bool WriteFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes,
                                     std::string& error);
     // Renames a damaged file to "<file>.broken-<n>"; returns the new path (empty if it failed).

@@ -22,8 +22,12 @@ void AdLoading::Show(engine::GameObject* parent, bool tip) {
     loadingObj = go;
 }
 
-void AdLoading::ShowLoadAnim(engine::GameObject* parent) { Show(parent, false); }
-void AdLoading::ShowLoadingTip(engine::GameObject* parent) { Show(parent, true); }
+void AdLoading::ShowLoadAnim(engine::GameObject* parent) {
+    Show(parent, false);
+}
+void AdLoading::ShowLoadingTip(engine::GameObject* parent) {
+    Show(parent, true);
+}
 
 void AdLoading::Close() {
     if (engine::GameObject* go = loadingObj.Get()) engine::Destroy(go);

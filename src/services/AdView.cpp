@@ -36,7 +36,8 @@ AdView* AdView::Show(std::shared_ptr<platform::AdSession> session) {
     root->AddComponent<engine::Image>()->color = {0.08f, 0.08f, 0.12f, 0.97f};  // blocks the game below
     if (canvas) root->SetAsLastSibling();
 
-    Label(root, "Title", 48)->text = std::string("Advertisement (") + platform::AdKindName(session->kind()) + ")";
+    Label(root, "Title", 48)->text =
+        std::string("Advertisement (") + platform::AdKindName(session->kind()) + ")";
     engine::Text* count = Label(root, "Countdown", 32);
     count->rectTransform()->anchoredPosition = {0, -80};
 

@@ -18,7 +18,9 @@
 namespace {
 constexpr float kCoolDownSeconds = 30;
 
-platform::AdNetwork* Network() { return PlatformServices::Instance().ads(); }
+platform::AdNetwork* Network() {
+    return PlatformServices::Instance().ads();
+}
 }  // namespace
 
 void AdmobSDK::initAdSDK() {
@@ -46,8 +48,10 @@ void AdmobSDK::OnReady() {
 }
 
 void AdmobSDK::CreateSlots() {
-    for (size_t i = 0; i < SDKApiConfig::AndroidRewardedAdIDs.size(); ++i) initRewardedAds(static_cast<int>(i));
-    for (size_t i = 0; i < SDKApiConfig::AndroidInterstitialIDs.size(); ++i) initInterstitial(static_cast<int>(i));
+    for (size_t i = 0; i < SDKApiConfig::AndroidRewardedAdIDs.size(); ++i)
+        initRewardedAds(static_cast<int>(i));
+    for (size_t i = 0; i < SDKApiConfig::AndroidInterstitialIDs.size(); ++i)
+        initInterstitial(static_cast<int>(i));
 }
 
 platform::AdUnit* AdmobSDK::initRewardedAds(int index) {
@@ -87,7 +91,8 @@ platform::AdUnit* AdmobSDK::initRewardedAds(int index) {
         engine::Log::Info("获得激励视频奖励");
         isRewardComplete = true;
     };
-    rewardedAds[i] = net->CreateUnit(platform::AdKind::Rewarded, SDKApiConfig::AndroidRewardedAdIDs[i], std::move(cb));
+    rewardedAds[i] =
+        net->CreateUnit(platform::AdKind::Rewarded, SDKApiConfig::AndroidRewardedAdIDs[i], std::move(cb));
     SDKApiConfig::IsRewardedAdLoading[i] = true;
     rewardedAds[i]->Load();
     return rewardedAds[i].get();
@@ -109,7 +114,8 @@ platform::AdUnit* AdmobSDK::initInterstitial(int index) {
         loadInterstitial(index);
         showAdIfAvailable(false);
     };
-    interstitials[i] = net->CreateUnit(platform::AdKind::Interstitial, SDKApiConfig::AndroidInterstitialIDs[i], std::move(cb));
+    interstitials[i] = net->CreateUnit(platform::AdKind::Interstitial,
+                                       SDKApiConfig::AndroidInterstitialIDs[i], std::move(cb));
     interstitials[i]->Load();
     return interstitials[i].get();
 }

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "MyFramework/SingletonBase.h"
-#include "platform/ads/AdNetwork.h"
 #include "engine/Object.h"
+#include "platform/ads/AdNetwork.h"
 
 class iCabkll;
 

@@ -8,7 +8,9 @@
 #include "services/SDKApiConfig.h"
 #include "state/save/RecordClock.h"
 
-engine::DateTime AppOpenAdManager::UtcNow() const { return utcNow ? utcNow() : RecordClock::Now(); }
+engine::DateTime AppOpenAdManager::UtcNow() const {
+    return utcNow ? utcNow() : RecordClock::Now();
+}
 
 bool AppOpenAdManager::IsAdAvailable() const {
     if (!ad) return false;
@@ -48,7 +50,8 @@ void AppOpenAdManager::LoadAd() {
     };
     cb.paid = [live](const std::string& currency, int64_t valueMicros) {
         if (live())
-            engine::Log::Info("Received paid event. (currency: " + currency + ", value: " + std::to_string(valueMicros));
+            engine::Log::Info("Received paid event. (currency: " + currency +
+                              ", value: " + std::to_string(valueMicros));
     };
     // A newer request replaces one still running; the loaded advertisement stays until it answers.
     loading_ = net->CreateUnit(platform::AdKind::AppOpen, SDKApiConfig::AppOpenAdID, std::move(cb));

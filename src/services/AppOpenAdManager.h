@@ -3,9 +3,8 @@
 #include <memory>
 
 #include "MyFramework/SingletonBase.h"
-#include "platform/ads/AdNetwork.h"
 #include "engine/Clock.h"
-
+#include "platform/ads/AdNetwork.h"
 
 // The advertisement shown when the application comes back from the background. One loaded at a
 // time; it counts as stale 4 hours after it was loaded and is then neither shown nor replaced

@@ -175,7 +175,8 @@ void CloudCopy::ReplaceInto(SaveManager& save) && {
         GlobalValues& values = gm.GlobalValues();
         values.SetSelectMap(save.GameData.currMap);
         int local = 0;
-        if (save.GameData.mapList && save.GameData.currMap < static_cast<int>(save.GameData.mapList->size()) &&
+        if (save.GameData.mapList &&
+            save.GameData.currMap < static_cast<int>(save.GameData.mapList->size()) &&
             save.GameData.currMap < values.MapCount())
             local = (*save.GameData.mapList)[static_cast<size_t>(save.GameData.currMap)].currRestaurant;
         values.SetSelectRestaurant(values.TotalResIndex(save.GameData.currMap, local));

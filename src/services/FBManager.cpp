@@ -9,15 +9,21 @@ std::unique_ptr<FBManager>& Slot() {
     static std::unique_ptr<FBManager> instance;
     return instance;
 }
-platform::SocialLogin* Login() { return PlatformServices::Instance().login(); }
+platform::SocialLogin* Login() {
+    return PlatformServices::Instance().login();
+}
 }  // namespace
 
 FBManager& FBManager::Create() {
     if (!Slot()) Slot() = std::make_unique<FBManager>();
     return *Slot();
 }
-FBManager* FBManager::Instance() { return Slot().get(); }
-void FBManager::Destroy() { Slot().reset(); }
+FBManager* FBManager::Instance() {
+    return Slot().get();
+}
+void FBManager::Destroy() {
+    Slot().reset();
+}
 
 FBManager::FBManager() {
     engine::Log::Info("Init Facebook");
@@ -50,7 +56,8 @@ void FBManager::FBLogin(OnFBLoginSuccess onSuccess, OnFBLoginFailed onFailed) {
         return;
     }
     std::weak_ptr<int> alive = alive_;
-    login->Login([alive, onSuccess = std::move(onSuccess), onFailed = std::move(onFailed)](const platform::LoginResult& r) {
+    login->Login([alive, onSuccess = std::move(onSuccess),
+                  onFailed = std::move(onFailed)](const platform::LoginResult& r) {
         if (alive.expired()) return;
         platform::SocialLogin* l = Login();
         auto token = l ? l->currentToken() : std::nullopt;

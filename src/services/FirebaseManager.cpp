@@ -46,7 +46,9 @@ void FirebaseManager::initFirebase() {
         finish();
 }
 
-void FirebaseManager::FirebaseEvent(const std::string& name) { SendEvent(name, {}); }
+void FirebaseManager::FirebaseEvent(const std::string& name) {
+    SendEvent(name, {});
+}
 
 void FirebaseManager::FirebaseEvent(const std::string& name, const std::string& paramName,
                                     const std::string& paramValue) {
@@ -65,7 +67,8 @@ void FirebaseManager::writeNewUser(const std::string& userId) {
         return;
     }
     const nlohmann::json copy = CloudCopy::From(*save).ToJson();
-    for (const char* record : {CloudCopy::kGameData, CloudCopy::kAccountData, CloudCopy::kGiftData, CloudCopy::kTimeData})
+    for (const char* record :
+         {CloudCopy::kGameData, CloudCopy::kAccountData, CloudCopy::kGiftData, CloudCopy::kTimeData})
         mDatabase->PutRecord(userId, record, copy.at(record), nullptr);
     engine::Log::Info("Update Data");
 }

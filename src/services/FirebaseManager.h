@@ -18,7 +18,8 @@ public:
     static void initFirebase();
 
     static void FirebaseEvent(const std::string& name);
-    static void FirebaseEvent(const std::string& name, const std::string& paramName, const std::string& paramValue);
+    static void FirebaseEvent(const std::string& name, const std::string& paramName,
+                              const std::string& paramValue);
 
     // Writes the four records to the user's cloud copy; the writes are not awaited.
     static void writeNewUser(const std::string& userId);

@@ -10,8 +10,8 @@
 #include "services/FBManager.h"
 
 namespace {
-engine::GameObject* Box(const char* name, engine::GameObject* parent, engine::Vector2 pos, engine::Vector2 size,
-                        engine::Color color) {
+engine::GameObject* Box(const char* name, engine::GameObject* parent, engine::Vector2 pos,
+                        engine::Vector2 size, engine::Color color) {
     auto* go = engine::GameObject::Create(name, parent);
     auto* rt = go->rectTransform();
     rt->anchoredPosition = pos;

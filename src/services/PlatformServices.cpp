@@ -84,8 +84,8 @@ void PlatformServices::InstallDesktop(engine::Runtime& runtime, bool headless) {
         rest.timeoutMs = static_cast<long>(SDKApiConfig::CloudTimeoutSeconds * 1000);
         b.cloud = Keep(owned_, std::make_shared<platform::RestCloudDatabase>(runtime, rest));
     }
-    b.device = Keep(owned_, std::make_shared<platform::DesktopDevice>(
-                                platform::DeviceConfig{.storeLink = SDKApiConfig::StoreLink, .interactive = !headless}));
+    b.device = Keep(owned_, std::make_shared<platform::DesktopDevice>(platform::DeviceConfig{
+                                .storeLink = SDKApiConfig::StoreLink, .interactive = !headless}));
     backends_ = b;
 }
 
@@ -93,7 +93,9 @@ void PlatformServices::Connect(GameManager& gm) {
     auto& s = gm.services();
     s.initAdSDK = [] { SDKApiToolClass::getInstance().initAdSDK(); };
     s.createLogin = [] { FBManager::Create(); };
-    s.useBoost = [](BoostType t, int level, int tier) { SDKApiToolClass::getInstance().UMUseBoost(t, level, tier); };
+    s.useBoost = [](BoostType t, int level, int tier) {
+        SDKApiToolClass::getInstance().UMUseBoost(t, level, tier);
+    };
     s.startLevel = [](int level, int tier) { SDKApiToolClass::getInstance().UMStartLevel(level, tier); };
     s.event = [](const std::string& name) { SDKApiToolClass::getInstance().UMEvent_(name); };
     s.isLoggedIn = [] {

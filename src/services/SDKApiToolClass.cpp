@@ -42,7 +42,9 @@ void SDKApiToolClass::showInterstitial() {
     AdmobSDK::getInstance().showInterstitial();
 }
 
-bool SDKApiToolClass::isRewardedAds() { return AdmobSDK::getInstance().isRewardedAds(); }
+bool SDKApiToolClass::isRewardedAds() {
+    return AdmobSDK::getInstance().isRewardedAds();
+}
 
 void SDKApiToolClass::showRewardedAds(iCabkll* receiver) {
     isShowedAd = true;
@@ -56,7 +58,9 @@ void SDKApiToolClass::showRewardedAds(const std::shared_ptr<iCabkll>& receiver) 
     AdmobSDK::getInstance().showRewardedAds(receiver);
 }
 
-void SDKApiToolClass::UMEvent_(const std::string& name) { UmengSdk::Event(name); }
+void SDKApiToolClass::UMEvent_(const std::string& name) {
+    UmengSdk::Event(name);
+}
 
 void SDKApiToolClass::UMEvents(const std::string& name, const platform::AnalyticsParams& params) {
     UmengSdk::Event(name, params);
@@ -80,9 +84,9 @@ std::string SDKApiToolClass::GetDiamondStr(int g) {
 }
 
 std::string SDKApiToolClass::BoostName(BoostType type) {
-    static constexpr std::array<const char*, 10> kNames = {"foodproof", "fastcook", "doublesales", "freezer",
-                                                           "cookhelper", "cake",     "candy",       "customers",
-                                                           "time",      "chance"};
+    static constexpr std::array<const char*, 10> kNames = {
+        "foodproof", "fastcook", "doublesales", "freezer", "cookhelper",
+        "cake",      "candy",    "customers",   "time",    "chance"};
     const int i = static_cast<int>(type);
     return i >= 0 && i < static_cast<int>(kNames.size()) ? kNames[static_cast<size_t>(i)] : "";
 }
@@ -98,14 +102,21 @@ void SDKApiToolClass::LevelEvent(const char* word, int level, int tier) {
     const std::string text = GetLevelFormat(level, tier);
     if (SaveManager* save = Save()) {
         const auto& season = save->GiftData.seasonData;
-        if (season && season->buyGoldPass && season->isFirst) UmengSdk::Event("goldenpass_purchase", text, word);
+        if (season && season->buyGoldPass && season->isFirst)
+            UmengSdk::Event("goldenpass_purchase", text, word);
     }
     if (level <= 1000) UmengSdk::Event("level-1-1000", word, text);
 }
 
-void SDKApiToolClass::UMStartLevel(int level, int tier) { LevelEvent("start", level, tier); }
-void SDKApiToolClass::UMFinishLevel(int level, int tier) { LevelEvent("win", level, tier); }
-void SDKApiToolClass::UMFailLevel(int level, int tier) { LevelEvent("fail", level, tier); }
+void SDKApiToolClass::UMStartLevel(int level, int tier) {
+    LevelEvent("start", level, tier);
+}
+void SDKApiToolClass::UMFinishLevel(int level, int tier) {
+    LevelEvent("win", level, tier);
+}
+void SDKApiToolClass::UMFailLevel(int level, int tier) {
+    LevelEvent("fail", level, tier);
+}
 
 void SDKApiToolClass::UMUseBoost(BoostType type, int level, int tier) {
     const std::string name = BoostName(type);

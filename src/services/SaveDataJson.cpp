@@ -1,8 +1,8 @@
 #include "services/SaveDataJson.h"
 
 #include <charconv>
-#include <cstdio>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <type_traits>
 #include <variant>
@@ -35,9 +35,10 @@ void Add(std::map<std::string, SaveDataJson::Factory, std::less<>>& m) {
 
 // Element types lists, arrays and dictionaries of the records are made of.
 std::vector<TypeSpec> ElementTypes() {
-    std::vector<TypeSpec> out = {TypeSpec::Primitive(PrimitiveType::Boolean), TypeSpec::Primitive(PrimitiveType::Int32),
-                                 TypeSpec::Primitive(PrimitiveType::Int64), TypeSpec::Primitive(PrimitiveType::Single),
-                                 TypeSpec::Primitive(PrimitiveType::Double), TypeSpec::String()};
+    std::vector<TypeSpec> out = {
+        TypeSpec::Primitive(PrimitiveType::Boolean), TypeSpec::Primitive(PrimitiveType::Int32),
+        TypeSpec::Primitive(PrimitiveType::Int64),   TypeSpec::Primitive(PrimitiveType::Single),
+        TypeSpec::Primitive(PrimitiveType::Double),  TypeSpec::String()};
     for (const auto& [name, factory] : SaveDataJson::Classes()) out.push_back(TypeSpec::Class(name));
     return out;
 }
@@ -85,18 +86,27 @@ struct Reader {
             case PrimitiveType::Boolean:
                 if (!j.is_boolean()) return Fail("expected true or false, got " + j.dump());
                 return Value{j.get<bool>()};
-            case PrimitiveType::Byte: return Integer<uint8_t>(j);
-            case PrimitiveType::SByte: return Integer<int8_t>(j);
-            case PrimitiveType::Int16: return Integer<int16_t>(j);
-            case PrimitiveType::UInt16: return Integer<uint16_t>(j);
-            case PrimitiveType::Int32: return Integer<int32_t>(j);
-            case PrimitiveType::UInt32: return Integer<uint32_t>(j);
-            case PrimitiveType::Int64: return Integer<int64_t>(j);
-            case PrimitiveType::UInt64: return Integer<uint64_t>(j);
+            case PrimitiveType::Byte:
+                return Integer<uint8_t>(j);
+            case PrimitiveType::SByte:
+                return Integer<int8_t>(j);
+            case PrimitiveType::Int16:
+                return Integer<int16_t>(j);
+            case PrimitiveType::UInt16:
+                return Integer<uint16_t>(j);
+            case PrimitiveType::Int32:
+                return Integer<int32_t>(j);
+            case PrimitiveType::UInt32:
+                return Integer<uint32_t>(j);
+            case PrimitiveType::Int64:
+                return Integer<int64_t>(j);
+            case PrimitiveType::UInt64:
+                return Integer<uint64_t>(j);
             case PrimitiveType::Single: {
                 if (!j.is_number()) return Fail("expected a number, got " + j.dump());
                 const double d = j.get<double>();
-                if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) return Fail("number out of range");
+                if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max())
+                    return Fail("number out of range");
                 return Value{static_cast<float>(d)};
             }
             case PrimitiveType::Double: {
@@ -107,8 +117,8 @@ struct Reader {
                 if (!j.is_string()) return Fail("expected an ISO 8601 date, got " + j.dump());
                 auto d = SaveDataJson::ParseDate(j.get<std::string>());
                 if (!d) return Fail("not an ISO 8601 date: " + j.dump());
-                return Value{ser::DateTimeValue{d->ticks, d->ticks == 0 ? ser::DateTimeKind::Unspecified
-                                                                         : ser::DateTimeKind::Local}};
+                return Value{ser::DateTimeValue{
+                    d->ticks, d->ticks == 0 ? ser::DateTimeKind::Unspecified : ser::DateTimeKind::Local}};
             }
             case PrimitiveType::TimeSpan: {
                 if (!j.is_string()) return Fail("expected an ISO 8601 duration, got " + j.dump());
@@ -116,15 +126,18 @@ struct Reader {
                 if (!t) return Fail("not an ISO 8601 duration: " + j.dump());
                 return Value{*t};
             }
-            case PrimitiveType::String: return Text(j);
-            default: return Fail("a field type the records do not use");
+            case PrimitiveType::String:
+                return Text(j);
+            default:
+                return Fail("a field type the records do not use");
         }
     }
 
     std::optional<Value> Text(const json& j) {
         if (j.is_null()) return Value{};
         if (!j.is_string()) return Fail("expected a text, got " + j.dump());
-        if (j.get_ref<const std::string&>().size() > SaveDataJson::kMaxTextLength) return Fail("text too long");
+        if (j.get_ref<const std::string&>().size() > SaveDataJson::kMaxTextLength)
+            return Fail("text too long");
         return Value{j.get<std::string>()};
     }
 
@@ -164,8 +177,10 @@ struct Reader {
 
     std::optional<Value> Read(const json& j, const TypeSpec& t) {
         switch (t.kind) {
-            case BinaryType::Primitive: return Primitive(j, t.primitive);
-            case BinaryType::String: return Text(j);
+            case BinaryType::Primitive:
+                return Primitive(j, t.primitive);
+            case BinaryType::String:
+                return Text(j);
             case BinaryType::PrimitiveArray:
             case BinaryType::StringArray: {
                 if (j.is_null()) return Value{};
@@ -186,8 +201,10 @@ struct Reader {
                 }
                 return Record(j, name);
             }
-            case BinaryType::SystemClass: return Collection(j, t);
-            default: return Fail("a field type the records do not use");
+            case BinaryType::SystemClass:
+                return Collection(j, t);
+            default:
+                return Fail("a field type the records do not use");
         }
     }
 
@@ -253,7 +270,9 @@ std::optional<int> Digits(std::string_view s, size_t pos, size_t n) {
     return v;
 }
 
-bool IsLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+bool IsLeap(int y) {
+    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+}
 int DaysIn(int y, int m) {
     static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     return m == 2 && IsLeap(y) ? 29 : kDays[m - 1];
@@ -326,7 +345,8 @@ json SaveDataJson::FromValue(const Value& value) {
                 if (v->isSystem && v->name.starts_with(kDictionaryPrefix)) {
                     json a = json::array();
                     if (auto entries = ser::DictionaryEntries(*v))
-                        for (const auto& [k, x] : *entries) a.push_back({{"Key", FromValue(k)}, {"Value", FromValue(x)}});
+                        for (const auto& [k, x] : *entries)
+                            a.push_back({{"Key", FromValue(k)}, {"Value", FromValue(x)}});
                     return a;
                 }
                 json o = json::object();
@@ -440,11 +460,16 @@ std::optional<ser::TimeSpanValue> SaveDataJson::ParseDuration(std::string_view t
         const char unit = t[0];
         t.remove_prefix(1);
         int64_t scale;
-        if (!inTime && unit == 'D') scale = engine::DateTime::kTicksPerDay;
-        else if (inTime && unit == 'H') scale = 3600 * engine::DateTime::kTicksPerSecond;
-        else if (inTime && unit == 'M') scale = 60 * engine::DateTime::kTicksPerSecond;
-        else if (inTime && unit == 'S') scale = engine::DateTime::kTicksPerSecond;
-        else return std::nullopt;
+        if (!inTime && unit == 'D')
+            scale = engine::DateTime::kTicksPerDay;
+        else if (inTime && unit == 'H')
+            scale = 3600 * engine::DateTime::kTicksPerSecond;
+        else if (inTime && unit == 'M')
+            scale = 60 * engine::DateTime::kTicksPerSecond;
+        else if (inTime && unit == 'S')
+            scale = engine::DateTime::kTicksPerSecond;
+        else
+            return std::nullopt;
         // Units in order, each once.
         static constexpr std::string_view kOrder = "DHMS";
         if (lastUnit && kOrder.find(unit) <= kOrder.find(lastUnit)) return std::nullopt;

@@ -1,11 +1,10 @@
 #pragma once
 #include <functional>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/Clock.h"
 #include "engine/serialization/NrbfValue.h"
@@ -32,7 +31,8 @@ public:
     template <class T>
     static std::optional<T> Read(const nlohmann::json& j, std::string* error = nullptr) {
         std::string why;
-        std::optional<engine::serialization::Value> v = ToValue(j, T::NrbfType(engine::serialization::kDefaultLibrary), &why);
+        std::optional<engine::serialization::Value> v =
+            ToValue(j, T::NrbfType(engine::serialization::kDefaultLibrary), &why);
         std::optional<T> r;
         if (v) r = T::FromNrbf(*v, &why);
         if (!r && error) *error = why;
@@ -43,8 +43,8 @@ public:
     // The value of a declared type; nothing (and the reason with its JSON path) when the JSON does
     // not fit it.
     static std::optional<engine::serialization::Value> ToValue(const nlohmann::json& j,
-                                                                const engine::serialization::TypeSpec& type,
-                                                                std::string* error = nullptr);
+                                                               const engine::serialization::TypeSpec& type,
+                                                               std::string* error = nullptr);
 
     static std::string FormatDate(engine::DateTime d);
     // "yyyy-MM-ddTHH:mm:ss" with up to seven fraction digits; no zone (the records' dates are local).

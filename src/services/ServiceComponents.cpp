@@ -1,8 +1,8 @@
 #include "services/ServiceComponents.h"
 
 #include "MyFramework/FrameworkComponents.h"
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/RectTransform.h"
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "services/AdButton.h"
@@ -17,9 +17,7 @@ void RegisterServiceComponents() {
 }
 
 void RegisterServiceComponents(engine::ComponentRegistry& r) {
-    r.Register<AdLoading>("AdLoading")
-        .Field("tipBar", &AdLoading::tipBar)
-        .Field("load", &AdLoading::load);
+    r.Register<AdLoading>("AdLoading").Field("tipBar", &AdLoading::tipBar).Field("load", &AdLoading::load);
     r.Register<AdButton>("AdButton")
         .Field("btn_Ad", &AdButton::btn_Ad)
         .Field("timerMask", &AdButton::timerMask)

@@ -31,4 +31,6 @@ void UmengSdk::Event(const std::string& name, const std::string& paramName, cons
     Send(name, {{paramName, paramValue}});
 }
 
-void UmengSdk::Event(const std::string& name, const platform::AnalyticsParams& params) { Send(name, params); }
+void UmengSdk::Event(const std::string& name, const platform::AnalyticsParams& params) {
+    Send(name, params);
+}

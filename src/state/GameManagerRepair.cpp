@@ -33,4 +33,6 @@ void RepairProgress(GameProgressData& data, GlobalValues& values) {
     }
 }
 
-void GameManager::FixedGameData() { RepairProgress(SaveManager().GameData, GlobalValues()); }
+void GameManager::FixedGameData() {
+    RepairProgress(SaveManager().GameData, GlobalValues());
+}

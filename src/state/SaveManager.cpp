@@ -64,7 +64,9 @@ SaveManager::SaveManager(::GlobalValues* values) {
     UpdateEnergy();
 }
 
-SaveManager::~SaveManager() { StopTimer(); }
+SaveManager::~SaveManager() {
+    StopTimer();
+}
 
 bool SaveManager::Save(const std::string& file) {
     if (file == "AccountData") return RecordFileStore::SaveData(file, AccountData);
@@ -78,7 +80,8 @@ bool SaveManager::Save(const std::string& file) {
 
 bool SaveManager::SaveGameData() {
     bool ok = true;
-    for (const char* f : {"AccountData", "GameData", "TimeData", "SettingData", "GiftData"}) ok = Save(f) && ok;
+    for (const char* f : {"AccountData", "GameData", "TimeData", "SettingData", "GiftData"})
+        ok = Save(f) && ok;
     return ok;
 }
 
@@ -143,7 +146,8 @@ void SaveManager::CountingEnergyTimer() {
     BoostData& b = Boosts();
     int64_t elapsed = InfiniteElapsedSeconds();
     if (elapsed < b.infiniteEnergy) {
-        EventMgr::TriggerEvent<int>(EventType::UPDATE_INFIENERGY, static_cast<int>(b.infiniteEnergy - elapsed));
+        EventMgr::TriggerEvent<int>(EventType::UPDATE_INFIENERGY,
+                                    static_cast<int>(b.infiniteEnergy - elapsed));
         return;
     }
     StopTimer();

@@ -30,7 +30,8 @@ protected:
     }
 
     int coins = 0;
-    CallBack<int> paid{static_cast<engine::Object*>(nullptr), "FirstRestaurant.paid", [this](int c) { coins += c; }};
+    CallBack<int> paid{static_cast<engine::Object*>(nullptr), "FirstRestaurant.paid",
+                       [this](int c) { coins += c; }};
 };
 
 TEST_F(FirstRestaurant, PlayEntersLevelOneWhoseFirstCustomersAreServedByTaps) {

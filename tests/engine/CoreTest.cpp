@@ -101,7 +101,8 @@ TEST(Lifecycle, ComponentAddedDuringUpdateStartsNextFrame) {
         self.gameObject()->AddComponent<Recorder>(&log, "b");
     };
     h.Step();
-    EXPECT_EQ(log, (Calls{"a:Awake", "a:OnEnable", "a:Start", "a:Update", "b:Awake", "b:OnEnable", "a:LateUpdate"}));
+    EXPECT_EQ(log, (Calls{"a:Awake", "a:OnEnable", "a:Start", "a:Update", "b:Awake", "b:OnEnable",
+                          "a:LateUpdate"}));
     log.clear();
     h.Step();
     EXPECT_EQ(log, (Calls{"b:Start", "a:Update", "b:Update", "a:LateUpdate", "b:LateUpdate"}));

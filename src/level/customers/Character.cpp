@@ -18,8 +18,8 @@
 #include "level/customers/CustomerMgr.h"
 #include "state/GameLogic.h"
 #include "state/GlobalValues.h"
-#include "state/SaveManager.h"
 #include "state/RecordContext.h"
+#include "state/SaveManager.h"
 #include "state/save/RecordRandom.h"
 
 namespace tw = engine::tween;
@@ -108,7 +108,8 @@ engine::Coroutine Character::CreateFoodsDelay(std::function<void()> onComplete) 
         const int entry = *it;
         if (entry == kGoldPack || entry == kSliverPack) {
             (entry == kGoldPack ? hasGoldPack : hasSliverPack) = true;
-            const std::string path = packFolder + "/" + (entry == kGoldPack ? goldPackPrefab : sliverPackPrefab);
+            const std::string path =
+                packFolder + "/" + (entry == kGoldPack ? goldPackPrefab : sliverPackPrefab);
             engine::AssetDatabase& db = engine::AssetDatabase::Default();
             // The pack is carried even where its icon is missing.
             if (packParent && db.Exists(path, engine::AssetDatabase::Kind::Template)) {
@@ -159,7 +160,8 @@ void Character::Start() {
 }
 
 void Character::OnDestroy() {
-    if (listening_) EventMgr::RemoveEventListener(EventType::GAME_PAUSE_COUNTINUE, this, &Character::OnPauseOrContinue);
+    if (listening_)
+        EventMgr::RemoveEventListener(EventType::GAME_PAUSE_COUNTINUE, this, &Character::OnPauseOrContinue);
     listening_ = false;
     ListenWalkInPause(false);
 }
@@ -205,7 +207,7 @@ bool Character::SetFoodComplete(const Food& food, engine::GameObject* obj) {
         };
         auto sendDish = [icon, combo] {
             EventMgr::TriggerEvent<engine::GameObject*, std::function<void(int)>>(EventType::GAME_GET_DISH,
-                                                                                 icon.Get(), combo);
+                                                                                  icon.Get(), combo);
         };
         engine::SkeletonGraphic* coins = coinAnim.Get();
         engine::GameObject* flyParent = coins ? coins->gameObject()->parent() : nullptr;
@@ -239,7 +241,8 @@ int Character::GetFoodCoins(const Food& food) const {
     int coins = 0;
     for (const auto& e : food.extendFoods) {
         if (!e || e->upgradeInfo.empty()) continue;
-        const int level = std::clamp(ctx.FoodLevel(e->foodName), 0, static_cast<int>(e->upgradeInfo.size()) - 1);
+        const int level =
+            std::clamp(ctx.FoodLevel(e->foodName), 0, static_cast<int>(e->upgradeInfo.size()) - 1);
         coins += e->upgradeInfo[static_cast<size_t>(level)].rewardCoins;
     }
     return coins;
@@ -261,7 +264,8 @@ void Character::OnShowCombo(int count) {
     if (count < 3 || !need) return;
     if (engine::GameObject* combo = need->Find("Combo")) {
         combo->SetActive(true);
-        if (auto* a = combo->GetComponent<engine::SkeletonGraphic>()) a->SetAnimation(0, "combo" + std::to_string(count), false);
+        if (auto* a = combo->GetComponent<engine::SkeletonGraphic>())
+            a->SetAnimation(0, "combo" + std::to_string(count), false);
     }
 }
 
@@ -310,21 +314,26 @@ void Character::FlyLike() {
     engine::Ref<engine::GameObject> likeRef(like);
     engine::Ref<engine::RectTransform> goalRef(goal);
     // The flight belongs to the like icon, which may have left this customer's tree.
-    tw::DelayedCall(like, 0.2f, [likeRef, goalRef] {
-        engine::GameObject* l = likeRef.Get();
-        if (!l) return;
-        AudioMgr::Instance().PlayEffect("love_effect");
-        if (engine::GameObject* trail = l->Find("heartTrail")) trail->SetActive(true);
-        tw::DOScale(l->rectTransform(), 0.35f, 0.5f);
-        const engine::Vector3 to = goalRef ? goalRef->position() : l->rectTransform()->position();
-        tw::DOJump(l->rectTransform(), to, -1, 1, 0.5f).SetEase(engine::tween::Ease::OutSine).OnComplete([likeRef, goalRef] {
-            AudioMgr::Instance().PlayEffect("objective");
-            if (auto* g = goalRef.Get())
-                tw::Sequence().Append(tw::DOScale(g, 0.4f, 0.1f)).Append(tw::DOScale(g, 0.35f, 0.1f));
-            EventMgr::TriggerEvent(EventType::GAME_GET_LIKE);
-            if (auto* l2 = likeRef.Get()) engine::Destroy(l2);
-        });
-    }, false);
+    tw::DelayedCall(
+        like, 0.2f,
+        [likeRef, goalRef] {
+            engine::GameObject* l = likeRef.Get();
+            if (!l) return;
+            AudioMgr::Instance().PlayEffect("love_effect");
+            if (engine::GameObject* trail = l->Find("heartTrail")) trail->SetActive(true);
+            tw::DOScale(l->rectTransform(), 0.35f, 0.5f);
+            const engine::Vector3 to = goalRef ? goalRef->position() : l->rectTransform()->position();
+            tw::DOJump(l->rectTransform(), to, -1, 1, 0.5f)
+                .SetEase(engine::tween::Ease::OutSine)
+                .OnComplete([likeRef, goalRef] {
+                    AudioMgr::Instance().PlayEffect("objective");
+                    if (auto* g = goalRef.Get())
+                        tw::Sequence().Append(tw::DOScale(g, 0.4f, 0.1f)).Append(tw::DOScale(g, 0.35f, 0.1f));
+                    EventMgr::TriggerEvent(EventType::GAME_GET_LIKE);
+                    if (auto* l2 = likeRef.Get()) engine::Destroy(l2);
+                });
+        },
+        false);
 }
 
 void Character::SendEarnedCoins() {
@@ -348,25 +357,34 @@ void Character::SendEarnedCoins() {
     engine::Ref<engine::GameObject> coinRef(coinGo);
     engine::Ref<engine::RectTransform> goalRef(goal);
     // The coin animation may have left the customer, so its steps belong to it.
-    tw::DelayedCall(coinGo, 0.15f, [coinRef] {
-        if (auto* c = coinRef.Get())
-            if (auto* trail = c->Find("Trail")) trail->SetActive(true);
-    }, false);
-    tw::DelayedCall(coinGo, 0.7f, [coinRef, goalRef] {
-        engine::GameObject* c = coinRef.Get();
-        if (!c) return;
-        engine::Vector3 to = goalRef ? goalRef->position() : c->rectTransform()->position();
-        to.x -= 0.22f;
-        to.y += 0.015f;
-        tw::DOMove(c->rectTransform(), to, 0.6f).SetEase(engine::tween::Ease::InOutQuart).OnComplete([coinRef, goalRef] {
-            if (auto* g = goalRef.Get())
-                tw::Sequence().Append(tw::DOScale(g, 0.4f, 0.1f)).Append(tw::DOScale(g, 0.35f, 0.1f));
-            if (auto* c2 = coinRef.Get()) engine::Destroy(c2, 0.01f);
-        });
-    }, false);
+    tw::DelayedCall(
+        coinGo, 0.15f,
+        [coinRef] {
+            if (auto* c = coinRef.Get())
+                if (auto* trail = c->Find("Trail")) trail->SetActive(true);
+        },
+        false);
+    tw::DelayedCall(
+        coinGo, 0.7f,
+        [coinRef, goalRef] {
+            engine::GameObject* c = coinRef.Get();
+            if (!c) return;
+            engine::Vector3 to = goalRef ? goalRef->position() : c->rectTransform()->position();
+            to.x -= 0.22f;
+            to.y += 0.015f;
+            tw::DOMove(c->rectTransform(), to, 0.6f)
+                .SetEase(engine::tween::Ease::InOutQuart)
+                .OnComplete([coinRef, goalRef] {
+                    if (auto* g = goalRef.Get())
+                        tw::Sequence().Append(tw::DOScale(g, 0.4f, 0.1f)).Append(tw::DOScale(g, 0.35f, 0.1f));
+                    if (auto* c2 = coinRef.Get()) engine::Destroy(c2, 0.01f);
+                });
+        },
+        false);
     // Counted on game time from a separate timer: the count must arrive even if the coin's
     // flight is cut short.
-    tw::DelayedCall(1.0f, [coinsEarned] { EventMgr::TriggerEvent<int>(EventType::GAME_GET_COINS, coinsEarned); }, false);
+    tw::DelayedCall(
+        1.0f, [coinsEarned] { EventMgr::TriggerEvent<int>(EventType::GAME_GET_COINS, coinsEarned); }, false);
 }
 
 void Character::FillProgress() {
@@ -374,9 +392,11 @@ void Character::FillProgress() {
     currTime = WaitTime;
     IsFillingProgress = true;
     engine::Ref<Character> self(this);
-    tw::To([self] { return self ? self->Fill() : 1.0f; }, [self](float v) {
-        if (self) self->SetFill(v);
-    }, 1.0f, 0.3f)
+    tw::To([self] { return self ? self->Fill() : 1.0f; },
+           [self](float v) {
+               if (self) self->SetFill(v);
+           },
+           1.0f, 0.3f)
         .SetTarget(this)
         .OnComplete([self] {
             if (self) self->IsFillingProgress = false;
@@ -417,13 +437,15 @@ void Character::WalkAway() {
         const float to = static_cast<float>(Right) * (HalfWidth() + 200);
         const float duration = std::abs(rt->anchoredPosition.x - StartPos.x) / MoveSpeed;
         engine::Ref<Character> self(this);
-        currTweener = tw::DOAnchorPosX(rt, to, duration).SetEase(engine::tween::Ease::Linear).OnComplete([self] {
-            Character* c = self.Get();
-            if (!c) return;
-            EventMgr::TriggerEvent<std::shared_ptr<const CustomerSkin>>(EventType::RECYCLE_CHARACTER_ANIM, c->skin_);
-            c->skin_.reset();
-            if (auto* a = c->anim.Get()) a->ClearTracks();
-            engine::Destroy(c->gameObject());
-        });
+        currTweener =
+            tw::DOAnchorPosX(rt, to, duration).SetEase(engine::tween::Ease::Linear).OnComplete([self] {
+                Character* c = self.Get();
+                if (!c) return;
+                EventMgr::TriggerEvent<std::shared_ptr<const CustomerSkin>>(EventType::RECYCLE_CHARACTER_ANIM,
+                                                                            c->skin_);
+                c->skin_.reset();
+                if (auto* a = c->anim.Get()) a->ClearTracks();
+                engine::Destroy(c->gameObject());
+            });
     }
 }

@@ -64,7 +64,8 @@ void WaitNormalState::OnEnter() {
     c->ShowRedMask(false);
     c->SetBarSprite(c->yellow_f);
     c->PlayAnim("sad", true);
-    if (auto* like = c->likeObj.Get(); like && like->GetComponentInParent<Character>() == c) like->SetActive(false);
+    if (auto* like = c->likeObj.Get(); like && like->GetComponentInParent<Character>() == c)
+        like->SetActive(false);
 }
 
 void WaitNormalState::OnCheck() {
@@ -100,12 +101,18 @@ void AllCompleteState::OnEnter() {
     c->PlayAnim("win", true);
     engine::Ref<Character> self(c);
     FSMSystem* fsm = m_fsm;
-    tw::DelayedCall(c, 1.25f, [self] {
-        if (self) self->ShowBubble(false);
-    }, false);
-    tw::DelayedCall(c, 1.5f, [self, fsm] {
-        if (self) fsm->ChangeStste(StateID::WalkOut_State);
-    }, false);
+    tw::DelayedCall(
+        c, 1.25f,
+        [self] {
+            if (self) self->ShowBubble(false);
+        },
+        false);
+    tw::DelayedCall(
+        c, 1.5f,
+        [self, fsm] {
+            if (self) fsm->ChangeStste(StateID::WalkOut_State);
+        },
+        false);
 }
 
 void RunOutState::OnEnter() {
@@ -127,9 +134,12 @@ void RunOutState::OnEnter() {
     }
     c->SendEarnedCoins();
     engine::Ref<Character> self(c);
-    tw::DelayedCall(c, 0.967f, [self, this] {
-        if (self) WalkAnim();
-    }, false);
+    tw::DelayedCall(
+        c, 0.967f,
+        [self, this] {
+            if (self) WalkAnim();
+        },
+        false);
 }
 
 void RunOutState::WalkAnim() {

@@ -69,13 +69,17 @@ bool CustomerFood::SetFoodComplete(const Food& food, float& scale) {
         if (!f || !f->gameObject()->activeSelf()) continue;
         if (scale == 1) scale = boxScale * f->rectTransform()->localScale.x;
         // Deeper slots move with the slot they sit on.
-        if (f->gameObject()->parent() == gameObject()) tw::DOScale(f->rectTransform(), 0, 0.2f).SetDelay(0.1f);
+        if (f->gameObject()->parent() == gameObject())
+            tw::DOScale(f->rectTransform(), 0, 0.2f).SetDelay(0.1f);
     }
     engine::GameObject* self = gameObject();
     if (engine::RectTransform* m = mask.Get()) {
         m->localScale = {0, 0, 1};
         m->gameObject()->SetActive(true);
-        tw::Sequence().AppendInterval(0.1f).Append(tw::DOScaleY(m, 1.5f, 0.4f)).Append(tw::DOScaleY(m, 0, 0.3f));
+        tw::Sequence()
+            .AppendInterval(0.1f)
+            .Append(tw::DOScaleY(m, 1.5f, 0.4f))
+            .Append(tw::DOScaleY(m, 0, 0.3f));
         engine::Ref<engine::GameObject> boxRef(self);
         tw::Sequence()
             .AppendInterval(0.12f)

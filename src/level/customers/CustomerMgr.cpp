@@ -18,7 +18,9 @@ int CustomerMgr::viewCustomerCount = 0;
 
 namespace {
 
-int Rand(int min, int max) { return RecordRandom::Range(min, max); }
+int Rand(int min, int max) {
+    return RecordRandom::Range(min, max);
+}
 
 bool Waiting(const Character& c) {
     return c.InState({StateID::WaitHappy_State, StateID::WaitNormal_State, StateID::WaitAngry_State});
@@ -33,13 +35,20 @@ struct Tutorial {
 Tutorial TutorialOrders(int currentLevel, int partIndex) {
     if (partIndex != 0) return {};
     switch (currentLevel) {
-        case 0: return {{{2}, {1}}, 2};
-        case 1: return {{{0, 1, 2}}, 1};
-        case 2: return {{{3}}, 1};
-        case 4: return {{{4}}, 1};
-        case 7: return {{{5, 5, 5}}, 1};
-        case 12: return {{{2, 2, 2}}, 1};
-        default: return {};
+        case 0:
+            return {{{2}, {1}}, 2};
+        case 1:
+            return {{{0, 1, 2}}, 1};
+        case 2:
+            return {{{3}}, 1};
+        case 4:
+            return {{{4}}, 1};
+        case 7:
+            return {{{5, 5, 5}}, 1};
+        case 12:
+            return {{{2, 2, 2}}, 1};
+        default:
+            return {};
     }
 }
 
@@ -47,13 +56,20 @@ Tutorial TutorialOrders(int currentLevel, int partIndex) {
 bool TutorialHoldsSpawning(int progressLevel, int partIndex, const TimeData& t) {
     if (partIndex != 0) return false;
     switch (progressLevel) {
-        case 0: return !t.GameGuide1;
-        case 1: return !t.GameGuide2;
-        case 2: return !t.GameGuide3;
-        case 4: return !t.GameGuide4;
-        case 6: return !t.GameGuide5;
-        case 7: return !t.GameGuide7;
-        default: return false;
+        case 0:
+            return !t.GameGuide1;
+        case 1:
+            return !t.GameGuide2;
+        case 2:
+            return !t.GameGuide3;
+        case 4:
+            return !t.GameGuide4;
+        case 6:
+            return !t.GameGuide5;
+        case 7:
+            return !t.GameGuide7;
+        default:
+            return false;
     }
 }
 
@@ -79,7 +95,8 @@ void CustomerMgr::ResetFood() {
     const CustomerContext ctx = CustomerContext::Current();
     const LevelPart* tier = ctx.Tier();
     if (!tier) return;
-    const size_t dishCount = ctx.logic && ctx.logic->FoodConfig ? ctx.logic->FoodConfig->totalFoods.size() : 0;
+    const size_t dishCount =
+        ctx.logic && ctx.logic->FoodConfig ? ctx.logic->FoodConfig->totalFoods.size() : 0;
     for (const DishInfo& d : tier->dishes) {
         // A dish the restaurant does not have cannot be ordered (the content check refuses it).
         if (d.foodIndex < 0 || static_cast<size_t>(d.foodIndex) >= dishCount) continue;
@@ -96,7 +113,9 @@ int CustomerMgr::GetRandomCusFood(int skip) const {
     return RandomOrderBelow(customerFoods, 2);
 }
 
-int CustomerMgr::GetRandomTimerFoods() const { return RandomOrderBelow(timerFoods, 2); }
+int CustomerMgr::GetRandomTimerFoods() const {
+    return RandomOrderBelow(timerFoods, 2);
+}
 
 void CustomerMgr::InitFoodList() {
     const CustomerContext ctx = CustomerContext::Current();
@@ -137,7 +156,8 @@ void CustomerMgr::InitFoodList() {
     SetTimerFoods();
     const GiftData* gift = ctx.save ? &ctx.save->GiftData : nullptr;
     hasGoldPack = ctx.logic && ctx.logic->CurrentLevel() >= 6 && gift && !gift->surpriseGoldData;
-    hasSliverPack = ctx.save && ctx.save->GiftData.surpriseSilverData && ctx.save->GiftData.surpriseSilverData->CanShowPack();
+    hasSliverPack = ctx.save && ctx.save->GiftData.surpriseSilverData &&
+                    ctx.save->GiftData.surpriseSilverData->CanShowPack();
 }
 
 void CustomerMgr::CheckAndAddGoldPack() {
@@ -145,14 +165,16 @@ void CustomerMgr::CheckAndAddGoldPack() {
     if (!ctx.logic || ctx.logic->CurrentLevel() < 6 || !ctx.save) return;
     const auto& gold = ctx.save->GiftData.surpriseGoldData;
     if (gold && gold->isFirstShowed) return;
-    if (int at = RandomOrderBelow(customerFoods, 2); at >= 0) customerFoods[static_cast<size_t>(at)].push_back(Character::kGoldPack);
+    if (int at = RandomOrderBelow(customerFoods, 2); at >= 0)
+        customerFoods[static_cast<size_t>(at)].push_back(Character::kGoldPack);
 }
 
 void CustomerMgr::CheckAndAddSliverPack() {
     const CustomerContext ctx = CustomerContext::Current();
     if (!ctx.save || !ctx.save->GiftData.surpriseSilverData) return;
     if (!ctx.save->GiftData.surpriseSilverData->CanShowPack()) return;
-    if (int at = RandomOrderBelow(customerFoods, 2); at >= 0) customerFoods[static_cast<size_t>(at)].push_back(Character::kSliverPack);
+    if (int at = RandomOrderBelow(customerFoods, 2); at >= 0)
+        customerFoods[static_cast<size_t>(at)].push_back(Character::kSliverPack);
 }
 
 void CustomerMgr::SetTimerFoods() {
@@ -234,14 +256,15 @@ void CustomerMgr::Start() {
     EventMgr::AddEventListener(EventType::GAME_PAUSE_COUNTINUE, this, &CustomerMgr::OnPasueOrContinue);
     EventMgr::AddEventListener(EventType::ADD_CUSTOMER, this, &CustomerMgr::OnAddMoreCustomer);
     EventMgr::AddEventListener(EventType::RECYCLE_CHARACTER_ANIM, this, &CustomerMgr::RecycleCharaterAnim);
-    EventMgr::AddEventListener(EventType::FILL_ALL_CUSTOMER_PROGRESS, this, &CustomerMgr::FillAllCustomerProgress);
+    EventMgr::AddEventListener(EventType::FILL_ALL_CUSTOMER_PROGRESS, this,
+                               &CustomerMgr::FillAllCustomerProgress);
     listening_ = true;
 
     const CustomerContext ctx = CustomerContext::Current();
     if (const LevelPart* tier = ctx.Tier()) {
         const LevelTarget& t = tier->winTarget;
-        _type = t.coin > 0 ? ::TargetType::GetCoins
-                : t.dishCount > 0 ? ::TargetType::GetDishes
+        _type = t.coin > 0         ? ::TargetType::GetCoins
+                : t.dishCount > 0  ? ::TargetType::GetDishes
                 : t.likesCount > 0 ? ::TargetType::GetLikes
                                    : ::TargetType::GetCoins;
     }
@@ -256,14 +279,17 @@ void CustomerMgr::OnDestroy() {
     if (!listening_) return;
     listening_ = false;
     EventMgr::RemoveEventListener(EventType::START_GAME, this, &CustomerMgr::StartGame);
-    EventMgr::RemoveEventListener(EventType::GAME_CHECK_CUSTOMER_OVER, this, &CustomerMgr::OnCheckCustomerOver);
-    EventMgr::RemoveEventListener(EventType::GAMEOVER_LEAVE_ALL_CUSTOMERS, this, &CustomerMgr::LeaveAllCustomer);
+    EventMgr::RemoveEventListener(EventType::GAME_CHECK_CUSTOMER_OVER, this,
+                                  &CustomerMgr::OnCheckCustomerOver);
+    EventMgr::RemoveEventListener(EventType::GAMEOVER_LEAVE_ALL_CUSTOMERS, this,
+                                  &CustomerMgr::LeaveAllCustomer);
     EventMgr::RemoveEventListener(EventType::SEND_FOOD_TO_CUSTOMER, this, &CustomerMgr::OnGetFood);
     EventMgr::RemoveEventListener(EventType::AUTO_SEND_FOOD_TO_CUSTOMER, this, &CustomerMgr::OnAutoGetFood);
     EventMgr::RemoveEventListener(EventType::GAME_PAUSE_COUNTINUE, this, &CustomerMgr::OnPasueOrContinue);
     EventMgr::RemoveEventListener(EventType::ADD_CUSTOMER, this, &CustomerMgr::OnAddMoreCustomer);
     EventMgr::RemoveEventListener(EventType::RECYCLE_CHARACTER_ANIM, this, &CustomerMgr::RecycleCharaterAnim);
-    EventMgr::RemoveEventListener(EventType::FILL_ALL_CUSTOMER_PROGRESS, this, &CustomerMgr::FillAllCustomerProgress);
+    EventMgr::RemoveEventListener(EventType::FILL_ALL_CUSTOMER_PROGRESS, this,
+                                  &CustomerMgr::FillAllCustomerProgress);
 }
 
 void CustomerMgr::StartGame() {
@@ -288,7 +314,8 @@ void CustomerMgr::StopSpawning() {
 Character* CustomerMgr::MakeCustomer(float moveSpeed, Order order, std::function<void()> onComplete) {
     engine::GameObject* proto = characterObj.Get();
     if (!proto) return nullptr;
-    auto pos = std::find_if(positions.begin(), positions.end(), [](const CharacterPos& p) { return !p.isUsed; });
+    auto pos =
+        std::find_if(positions.begin(), positions.end(), [](const CharacterPos& p) { return !p.isUsed; });
     if (pos == positions.end() || characterAnims.empty()) return nullptr;
     engine::GameObject* go = engine::Instantiate(*proto, proto->parent());
     go->SetActive(true);
@@ -299,7 +326,8 @@ Character* CustomerMgr::MakeCustomer(float moveSpeed, Order order, std::function
         engine::Destroy(go);
         return nullptr;
     }
-    auto slot = std::find_if(_characters.begin(), _characters.end(), [](const engine::Ref<Character>& r) { return !r; });
+    auto slot = std::find_if(_characters.begin(), _characters.end(),
+                             [](const engine::Ref<Character>& r) { return !r; });
     if (slot != _characters.end())
         *slot = c;
     else
@@ -325,13 +353,15 @@ engine::Coroutine CustomerMgr::CreateCustomers() {
             const LevelPart* tier = ctx.Tier();
             const bool second = ctx.progressLevel == 0 && tier && tier->customerCount == customerCount + 1 &&
                                 ctx.save && !ctx.save->TimeData.GameGuide1;
-            const bool placeFree = std::any_of(positions.begin(), positions.end(), [](auto& p) { return !p.isUsed; });
+            const bool placeFree =
+                std::any_of(positions.begin(), positions.end(), [](auto& p) { return !p.isUsed; });
             if (placeFree && !characterAnims.empty() && characterObj) {
                 Order order = GetCustomerFoods();
                 if (order.empty()) {
                     DebugMgr::LogError("no dish to order in this tier");
                 } else {
-                    spawnedAny = MakeCustomer(second ? 300.0f : speed, std::move(order), nullptr) || spawnedAny;
+                    spawnedAny =
+                        MakeCustomer(second ? 300.0f : speed, std::move(order), nullptr) || spawnedAny;
                 }
                 --customerCount;
             }
@@ -347,7 +377,8 @@ engine::Coroutine CustomerMgr::CreateCustomers() {
             co_await engine::WaitForFixedUpdate();
             continue;
         }
-        const bool placeFree = std::any_of(positions.begin(), positions.end(), [](auto& p) { return !p.isUsed; });
+        const bool placeFree =
+            std::any_of(positions.begin(), positions.end(), [](auto& p) { return !p.isUsed; });
         if (placeFree && !characterAnims.empty() && characterObj) {
             Order order = GetTimerFoods();
             if (!order.empty()) {
@@ -392,7 +423,8 @@ void CustomerMgr::PreGetCharacter(std::function<void(Character*)> onComplete) {
         return;
     }
     *holder = made;
-    if (auto* rt = made->rectTransform(); rt && made->TargetPos) rt->anchoredPosition.x = made->TargetPos->posX;
+    if (auto* rt = made->rectTransform(); rt && made->TargetPos)
+        rt->anchoredPosition.x = made->TargetPos->posX;
     --customerCount;
 }
 
@@ -457,7 +489,8 @@ void CustomerMgr::OnGetFood(FSMSystem* fsm, std::shared_ptr<const Food> food, en
         const LevelPart* tier = ctx.Tier();
         if (tier && tier->winTarget.dishCount >= 1 && tasks.GetCurrentIndex() == 0)
             tasks.AddEventProgress(*config, TaskType::CollectDishInDishLevel, 1);
-        if (tasks.GetCurrentIndex() == 2 && ctx.logic) tasks.AddResProgress(*config, ctx.logic->Index.resIndex, 1);
+        if (tasks.GetCurrentIndex() == 2 && ctx.logic)
+            tasks.AddResProgress(*config, ctx.logic->Index.resIndex, 1);
     }
 }
 
@@ -550,8 +583,11 @@ bool CustomerMgr::UseCake() {
     if (!any) return false;
     isUsingCake = true;
     engine::Ref<CustomerMgr> self(this);
-    tw::DelayedCall(this, 1.0f, [self] {
-        if (self) self->isUsingCake = false;
-    }, false);
+    tw::DelayedCall(
+        this, 1.0f,
+        [self] {
+            if (self) self->isUsingCake = false;
+        },
+        false);
     return true;
 }

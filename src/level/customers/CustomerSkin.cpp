@@ -64,7 +64,8 @@ Json CustomerSkin::ToSkeletonJson(const Json& doc) {
     if (clips.is_object()) {
         for (auto& [clipName, clip] : clips.items()) {
             const std::string cp = "/clips/" + clipName;
-            Json a = {{"duration", At(clip, "duration")}, {"parts", Json::object()}, {"events", Json::array()}};
+            Json a = {
+                {"duration", At(clip, "duration")}, {"parts", Json::object()}, {"events", Json::array()}};
             const Json& tracks = At(clip, "tracks");
             if (tracks.is_object()) {
                 for (auto& [partName, t] : tracks.items()) {
@@ -72,7 +73,8 @@ Json CustomerSkin::ToSkeletonJson(const Json& doc) {
                     if (it == paths.end()) Fail(cp + "/tracks/" + partName, "no such part");
                     Json converted = Json::object();
                     for (auto& [channel, keys] : t.items()) {
-                        if (!keys.is_array()) Fail(cp + "/tracks/" + partName + "/" + channel, "expected keys");
+                        if (!keys.is_array())
+                            Fail(cp + "/tracks/" + partName + "/" + channel, "expected keys");
                         Json list = Json::array();
                         for (const Json& k : keys) {
                             Json key = {{"time", At(k, "t")}, {"value", At(k, "value")}};
@@ -86,7 +88,8 @@ Json CustomerSkin::ToSkeletonJson(const Json& doc) {
             }
             const Json& events = At(clip, "events");
             if (events.is_array())
-                for (const Json& e : events) a["events"].push_back({{"time", At(e, "t")}, {"name", At(e, "name")}});
+                for (const Json& e : events)
+                    a["events"].push_back({{"time", At(e, "t")}, {"name", At(e, "name")}});
             animations[clipName] = std::move(a);
         }
     }
@@ -132,7 +135,8 @@ void CustomerSkin::BuildParts(engine::GameObject* figure) const {
         engine::GameObject* obj = figure->Find(part.path);
         if (!obj) {
             const auto slash = part.path.rfind('/');
-            engine::GameObject* parent = slash == std::string::npos ? figure : figure->Find(part.path.substr(0, slash));
+            engine::GameObject* parent =
+                slash == std::string::npos ? figure : figure->Find(part.path.substr(0, slash));
             if (!parent) continue;
             obj = engine::GameObject::Create(part.name, parent);
             obj->AddComponent<engine::Image>()->raycastTarget = false;

@@ -11,8 +11,8 @@ struct LevelSprite {
 
     // The entry at a level; a level past the end (an old save) takes the last one.
     std::shared_ptr<const engine::Sprite> At(int level) const { return SpriteAt(sprites, level); }
-    static std::shared_ptr<const engine::Sprite> SpriteAt(const std::vector<std::shared_ptr<const engine::Sprite>>& list,
-                                                          int level) {
+    static std::shared_ptr<const engine::Sprite> SpriteAt(
+        const std::vector<std::shared_ptr<const engine::Sprite>>& list, int level) {
         if (list.empty()) return nullptr;
         if (level < 0) level = 0;
         if (level >= static_cast<int>(list.size())) level = static_cast<int>(list.size()) - 1;

@@ -14,7 +14,9 @@ engine::RectTransform* Bar(CookMechine* m) {
     auto* p = m->progress.Get();
     return p ? p->rectTransform() : nullptr;
 }
-void SetBarScale(CookMechine* m, float s) { m->SetBarScale(s); }
+void SetBarScale(CookMechine* m, float s) {
+    m->SetBarScale(s);
+}
 void SetBarSprites(CookMechine* m, const std::shared_ptr<const engine::Sprite>& frame,
                    const std::shared_ptr<const engine::Sprite>& fillSprite) {
     if (auto* p = m->progress.Get()) p->SetSprite(frame);
@@ -49,7 +51,8 @@ void CookMechine::FillCompletedProgress() {
 void CookMechine::SetUltraCooker(bool isUltraCooker) {
     if (isUltraCooker == IsUltraCooker) return;
     IsUltraCooker = isUltraCooker;
-    if (GetCurrentState() == StateID::Comlpete_State && CookElement) CookElement->OnSetUltraCooker(isUltraCooker);
+    if (GetCurrentState() == StateID::Comlpete_State && CookElement)
+        CookElement->OnSetUltraCooker(isUltraCooker);
 }
 
 void CookMechine::RefreUltraCooker(bool isUltraCooker) {
@@ -178,7 +181,9 @@ void CookComplete::OnCheck() {
     if (currentTime >= time) m_fsm->ChangeStste(StateID::Overcook_State);
 }
 
-void CookComplete::OnExit() { StopPulse(); }
+void CookComplete::OnExit() {
+    StopPulse();
+}
 
 void OvercookedState::OnEnter() {
     EventMgr::TriggerEvent(EventType::REFRESH_FINGER_TIP);
@@ -189,4 +194,6 @@ void OvercookedState::OnEnter() {
     m_->CanDrop = true;
 }
 
-void OvercookedState::OnExit() { m_->CanDrop = false; }
+void OvercookedState::OnExit() {
+    m_->CanDrop = false;
+}

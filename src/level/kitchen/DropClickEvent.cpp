@@ -23,9 +23,11 @@ void DropTapWindow::Tick(float dt) {
 void PlayTrashSounds(engine::Component& from) {
     if (!AudioMgr::HasInstance()) return;
     AudioMgr::Instance().PlayEffect("trash_trigger");
-    from.Invoke([] {
-        if (AudioMgr::HasInstance()) AudioMgr::Instance().PlayEffect("trash_open");
-    }, 0.5f);
+    from.Invoke(
+        [] {
+            if (AudioMgr::HasInstance()) AudioMgr::Instance().PlayEffect("trash_open");
+        },
+        0.5f);
 }
 
 void DropClickEvent::Start() {
@@ -44,7 +46,9 @@ void DropClickEvent::AddClickCount() {
     PlayTrashSounds(*this);
 }
 
-void DropClickEvent::Update() { window.Tick(engine::Time::deltaTime()); }
+void DropClickEvent::Update() {
+    window.Tick(engine::Time::deltaTime());
+}
 
 void PlateDropCheck::AddClickCount() {
     if (!window.Add()) return;
@@ -55,4 +59,6 @@ void PlateDropCheck::AddClickCount() {
     }
 }
 
-void PlateDropCheck::Update() { window.Tick(engine::Time::deltaTime()); }
+void PlateDropCheck::Update() {
+    window.Tick(engine::Time::deltaTime());
+}

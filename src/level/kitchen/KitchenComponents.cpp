@@ -5,19 +5,19 @@
 #include "level/kitchen/CookElementBase.h"
 #include "level/kitchen/CookMechine.h"
 #include "level/kitchen/DrinkElementBase.h"
-#include "level/kitchen/DropClickEvent.h"
 #include "level/kitchen/DrinkMechine.h"
+#include "level/kitchen/DropClickEvent.h"
+#include "level/kitchen/FoodUnitExtension.h"
 #include "level/kitchen/MechineBase.h"
 #include "level/kitchen/MechineMgr.h"
 #include "level/kitchen/PlateMakeElementBase.h"
+#include "level/kitchen/PlateMaker.h"
 #include "level/kitchen/PlateMechine.h"
 #include "level/kitchen/PlateMechineMgr.h"
-#include "level/kitchen/PlateMaker.h"
-#include "level/kitchen/SelectionMaker.h"
-#include "level/kitchen/TempFood.h"
-#include "level/kitchen/FoodUnitExtension.h"
 #include "level/kitchen/Selection.h"
+#include "level/kitchen/SelectionMaker.h"
 #include "level/kitchen/TableMgr.h"
+#include "level/kitchen/TempFood.h"
 
 void RegisterKitchenComponents() {
     static bool done = false;
@@ -61,7 +61,9 @@ void RegisterKitchenComponents() {
         .Field("normalImage", &MechineMgr::normalImage)
         .Method("TotalClick", &MechineMgr::TotalClick)
         .Method("OnGetFood", &MechineMgr::OnGetFoodEvent);
-    r.Register<PlateMechineMgr>("PlateMechineMgr").Base<MechineMgr>().Field("baseFood", &PlateMechineMgr::baseFood);
+    r.Register<PlateMechineMgr>("PlateMechineMgr")
+        .Base<MechineMgr>()
+        .Field("baseFood", &PlateMechineMgr::baseFood);
     r.Register<PlateMakeElementBase>("PlateMakeElementBase");
     r.Register<PlateMaker>("PlateMaker")
         .Field("_mechineInfo", &PlateMaker::_mechineInfo)

@@ -4,9 +4,9 @@
 
 #include "MyFramework/EventMgr.h"
 #include "engine/RectTransform.h"
-#include "level/kitchen/KitchenUnlock.h"
 #include "engine/motion/Shortcuts.h"
 #include "engine/motion/SkeletonGraphic.h"
+#include "level/kitchen/KitchenUnlock.h"
 #include "state/GameLogic.h"
 #include "state/GameManager.h"
 #include "state/save/UnitData.h"
@@ -37,7 +37,8 @@ int EffectiveMechineLevel(const GameLogic* ctx, const MechineInfo& info) {
             break;
         }
     }
-    bool temp = Listed(ctx->TempLevelUpMechines, info.assetName) || Listed(ctx->TempLevelUpMechines, info.mechineName);
+    bool temp = Listed(ctx->TempLevelUpMechines, info.assetName) ||
+                Listed(ctx->TempLevelUpMechines, info.mechineName);
     return level == 0 && temp ? 1 : level;
 }
 
@@ -74,7 +75,9 @@ void MechineBase::InitBase(int level) {
     CanDrop = false;
 }
 
-void MechineBase::InitMechine(int level, int, bool) { InitBase(level); }
+void MechineBase::InitMechine(int level, int, bool) {
+    InitBase(level);
+}
 
 void MechineBase::OnDeliverFood() {
     // The receiver sets the machine back to idle when it takes the ingredient.
@@ -103,10 +106,11 @@ void MechineBase::Wave() {
     auto* rt = rectTransform();
     if (!rt) return;
     rt->localScale = {scale, scale, rt->localScale.z};
-    waveAnim = engine::tween::Sequence()
-                   .Append(engine::tween::DOScale(rt, 1.1f * scale, 0.1f).SetEase(engine::tween::Ease::OutSine))
-                   .Append(engine::tween::DOScale(rt, scale, 0.1f).SetEase(engine::tween::Ease::OutSine))
-                   .SetTarget(gameObject());
+    waveAnim =
+        engine::tween::Sequence()
+            .Append(engine::tween::DOScale(rt, 1.1f * scale, 0.1f).SetEase(engine::tween::Ease::OutSine))
+            .Append(engine::tween::DOScale(rt, scale, 0.1f).SetEase(engine::tween::Ease::OutSine))
+            .SetTarget(gameObject());
 }
 
 void MechineBase::SetBarScale(float s) {

@@ -19,8 +19,8 @@ class MechineBase;
 
 // A finished ingredient handed on (source machine or none, food level, ingredient, a one-use
 // portion's object or none); wired in the table templates to a receiver's OnGetFood.
-using DeliverFoodEvent =
-    engine::Event<engine::Ref<MechineBase>, int, std::shared_ptr<const ExtendFood>, engine::Ref<engine::GameObject>>;
+using DeliverFoodEvent = engine::Event<engine::Ref<MechineBase>, int, std::shared_ptr<const ExtendFood>,
+                                       engine::Ref<engine::GameObject>>;
 
 // Effective level of a food or machine line in a level: its saved level, or 1 for a temporary
 // upgrade of the current restaurant while the saved level is 0.

@@ -13,8 +13,8 @@ void MechineMgr::Init() {
     const GameLogic* ctx = MechineBase::LevelContext();
     const int n = int(_mechines.size());
     int level = 0;
-    const MechineLevelUp* entry = LineUnlocked(ctx, _mechineInfo.get()) ? LineEntry(ctx, _mechineInfo.get(), &level)
-                                                                       : nullptr;
+    const MechineLevelUp* entry =
+        LineUnlocked(ctx, _mechineInfo.get()) ? LineEntry(ctx, _mechineInfo.get(), &level) : nullptr;
     if (!entry) {
         for (MechineBase* m : _mechines) m->InitMechine(0, 0, true);
     } else {
@@ -58,7 +58,8 @@ engine::GameObject* MechineMgr::GetFirstMechine() {
 
 void MechineMgr::StartGame() {
     for (MechineBase* m : _mechines)
-        if (m->GetCurrentState() != StateID::Lock_Mechine && m->GetCurrentState() != startState) m->ChangeState(startState);
+        if (m->GetCurrentState() != StateID::Lock_Mechine && m->GetCurrentState() != startState)
+            m->ChangeState(startState);
 }
 
 void MechineMgr::OnGetFood(MechineBase*, int, const std::shared_ptr<const ExtendFood>&, engine::GameObject*) {
@@ -107,12 +108,14 @@ void MechineMgr::TotalClick() {
 void MechineMgr::ClearAllFoods() {
     // A locked machine has no idle state and stays locked.
     for (MechineBase* m : _mechines)
-        if (m->m_fsmSystem && m->m_fsmSystem->GetState(StateID::Idle_State)) m->ChangeState(StateID::Idle_State);
+        if (m->m_fsmSystem && m->m_fsmSystem->GetState(StateID::Idle_State))
+            m->ChangeState(StateID::Idle_State);
 }
 
 void MechineMgr::ClearAllOvercookFoods() {
     for (MechineBase* m : _mechines)
-        if (m->m_fsmSystem && m->GetCurrentState() == StateID::Overcook_State) m->ChangeState(StateID::Idle_State);
+        if (m->m_fsmSystem && m->GetCurrentState() == StateID::Overcook_State)
+            m->ChangeState(StateID::Idle_State);
 }
 
 void MechineMgr::FillAllCompletedFoodsProgress() {
@@ -161,7 +164,8 @@ void MechineMgr::Start() {
     EventMgr::AddEventListener(EventType::FILL_ALL_COMPLETE_FOOD_PROGRESS, this,
                                &MechineMgr::FillAllCompletedFoodsProgress);
     EventMgr::AddEventListener(EventType::REFRESH_ULTRACOOK_STATE, this, &MechineMgr::RefreshUltraCookState);
-    EventMgr::AddEventListener(EventType::REFRESH_INSTANTCOOK_STATE, this, &MechineMgr::RefreshInstantCookState);
+    EventMgr::AddEventListener(EventType::REFRESH_INSTANTCOOK_STATE, this,
+                               &MechineMgr::RefreshInstantCookState);
     EventMgr::AddEventListener(EventType::CHECK_AUTO_FEED, this, &MechineMgr::OnAutoFeed);
     listening_ = true;
 }
@@ -170,10 +174,13 @@ void MechineMgr::OnDestroy() {
     if (!listening_) return;
     listening_ = false;
     EventMgr::RemoveEventListener(EventType::CLEAR_ALL_FOODS, this, &MechineMgr::ClearAllFoods);
-    EventMgr::RemoveEventListener(EventType::CLEAR_ALL_OVERCOOK_FOOD, this, &MechineMgr::ClearAllOvercookFoods);
+    EventMgr::RemoveEventListener(EventType::CLEAR_ALL_OVERCOOK_FOOD, this,
+                                  &MechineMgr::ClearAllOvercookFoods);
     EventMgr::RemoveEventListener(EventType::FILL_ALL_COMPLETE_FOOD_PROGRESS, this,
                                   &MechineMgr::FillAllCompletedFoodsProgress);
-    EventMgr::RemoveEventListener(EventType::REFRESH_ULTRACOOK_STATE, this, &MechineMgr::RefreshUltraCookState);
-    EventMgr::RemoveEventListener(EventType::REFRESH_INSTANTCOOK_STATE, this, &MechineMgr::RefreshInstantCookState);
+    EventMgr::RemoveEventListener(EventType::REFRESH_ULTRACOOK_STATE, this,
+                                  &MechineMgr::RefreshUltraCookState);
+    EventMgr::RemoveEventListener(EventType::REFRESH_INSTANTCOOK_STATE, this,
+                                  &MechineMgr::RefreshInstantCookState);
     EventMgr::RemoveEventListener(EventType::CHECK_AUTO_FEED, this, &MechineMgr::OnAutoFeed);
 }

@@ -32,8 +32,8 @@ public:
     virtual void ClearAllFoods();
 
     // OnGetFood as the table templates call it (from a deliver or selection event).
-    void OnGetFoodEvent(engine::Ref<MechineBase> mechineFrom, int level, std::shared_ptr<const ExtendFood> food,
-                        engine::Ref<engine::GameObject> obj) {
+    void OnGetFoodEvent(engine::Ref<MechineBase> mechineFrom, int level,
+                        std::shared_ptr<const ExtendFood> food, engine::Ref<engine::GameObject> obj) {
         OnGetFood(mechineFrom.Get(), level, food, obj.Get());
     }
     void TotalClick();

@@ -50,7 +50,8 @@ void PlateMaker::Start() {
 }
 
 void PlateMaker::OnDestroy() {
-    if (listening_) EventMgr::RemoveEventListener(EventType::CHECK_AUTO_FEED, this, &PlateMaker::CheckAutoFeed);
+    if (listening_)
+        EventMgr::RemoveEventListener(EventType::CHECK_AUTO_FEED, this, &PlateMaker::CheckAutoFeed);
     listening_ = false;
 }
 

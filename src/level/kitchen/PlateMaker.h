@@ -23,8 +23,8 @@ public:
 
     void OnGetFood(MechineBase* mechineFrom, int level, const std::shared_ptr<const ExtendFood>& food,
                    engine::GameObject* obj);
-    void OnGetFoodEvent(engine::Ref<MechineBase> mechineFrom, int level, std::shared_ptr<const ExtendFood> food,
-                        engine::Ref<engine::GameObject> obj) {
+    void OnGetFoodEvent(engine::Ref<MechineBase> mechineFrom, int level,
+                        std::shared_ptr<const ExtendFood> food, engine::Ref<engine::GameObject> obj) {
         OnGetFood(mechineFrom.Get(), level, food, obj.Get());
     }
     Food GetTempBaseFood() const;

@@ -18,7 +18,8 @@ bool AutoFeedOn() {
     return ctx && ctx->BoostInfo.isAutoFeedOn;
 }
 bool Contains(const Food& f, const ExtendFood* e) {
-    return std::any_of(f.extendFoods.begin(), f.extendFoods.end(), [e](const auto& x) { return x.get() == e; });
+    return std::any_of(f.extendFoods.begin(), f.extendFoods.end(),
+                       [e](const auto& x) { return x.get() == e; });
 }
 }  // namespace
 
@@ -38,7 +39,9 @@ void PlateMechine::InitMechine(int mechineLevel, bool isLocked) {
     m_fsmSystem->AddState<PlateComplete>(StateID::Comlpete_State);
 }
 
-void PlateLocked::OnEnter() { p_->gameObject()->SetActive(false); }
+void PlateLocked::OnEnter() {
+    p_->gameObject()->SetActive(false);
+}
 
 void PlateIdle::OnEnter() {
     p_->gameObject()->SetActive(true);
@@ -56,7 +59,8 @@ void PlateMechine::SetBaseFood(const Food& baseFood, int level) {
 }
 
 bool PlateMechine::SetMask(const std::shared_ptr<const ExtendFood>& exFood, int level) {
-    if (!exFood || GetCurrentState() != StateID::Comlpete_State || Contains(_food, exFood.get())) return false;
+    if (!exFood || GetCurrentState() != StateID::Comlpete_State || Contains(_food, exFood.get()))
+        return false;
     _food.extendFoods.push_back(exFood);
     const GameLogic* ctx = MechineBase::LevelContext();
     if (ctx && ctx->FoodConfig) {
@@ -88,7 +92,8 @@ bool PlateMechine::CheckFoods(const Food& temp, const Food& origin) {
     return true;
 }
 
-bool PlateMechine::CheckFoodOrGetLessExtend(const Food& origin, std::shared_ptr<const ExtendFood>& extendFood) const {
+bool PlateMechine::CheckFoodOrGetLessExtend(const Food& origin,
+                                            std::shared_ptr<const ExtendFood>& extendFood) const {
     extendFood = nullptr;
     if (_food.extendFoods.empty() || GetCurrentState() == StateID::Idle_State) return false;
     for (const auto& e : origin.extendFoods) {
@@ -108,8 +113,12 @@ void PlateMechine::Send(EventType e) {
         e, m_fsmSystem.get(), std::make_shared<const Food>(_food), fly);
 }
 
-void PlateMechine::OnClick() { Send(EventType::SEND_FOOD_TO_CUSTOMER); }
-void PlateMechine::OnAutoSend() { Send(EventType::AUTO_SEND_FOOD_TO_CUSTOMER); }
+void PlateMechine::OnClick() {
+    Send(EventType::SEND_FOOD_TO_CUSTOMER);
+}
+void PlateMechine::OnAutoSend() {
+    Send(EventType::AUTO_SEND_FOOD_TO_CUSTOMER);
+}
 
 void PlateMechine::OnDrop() {
     EventMgr::TriggerEvent<engine::RectTransform*>(EventType::GAME_DISCARD_FOOD, rectTransform());
@@ -121,10 +130,11 @@ void PlateMechine::WaveAnim() {
     auto* rt = rectTransform();
     if (!rt) return;
     rt->localScale = {defaultScale, defaultScale, rt->localScale.z};
-    waveAnim = engine::tween::Sequence()
-                   .Append(engine::tween::DOScale(rt, 1.1f * defaultScale, 0.15f))
-                   .Append(engine::tween::DOScale(rt, defaultScale, 0.15f).SetEase(engine::tween::Ease::InSine))
-                   .SetTarget(gameObject());
+    waveAnim =
+        engine::tween::Sequence()
+            .Append(engine::tween::DOScale(rt, 1.1f * defaultScale, 0.15f))
+            .Append(engine::tween::DOScale(rt, defaultScale, 0.15f).SetEase(engine::tween::Ease::InSine))
+            .SetTarget(gameObject());
 }
 
 void PlateMechine::CheckAutoFeed() {
@@ -142,7 +152,8 @@ void PlateMechine::Update() {
 
 void PlateMechine::OnDestroy() {
     waveAnim.Kill();
-    if (listening_) EventMgr::RemoveEventListener(EventType::CHECK_AUTO_FEED, this, &PlateMechine::CheckAutoFeed);
+    if (listening_)
+        EventMgr::RemoveEventListener(EventType::CHECK_AUTO_FEED, this, &PlateMechine::CheckAutoFeed);
     listening_ = false;
 }
 

@@ -2,8 +2,8 @@
 #include <memory>
 #include <vector>
 
-#include "MyFramework/FSMState.h"
 #include "MyFramework/EventType.h"
+#include "MyFramework/FSMState.h"
 #include "MyFramework/FSMSystem.h"
 #include "engine/Component.h"
 #include "engine/motion/Tween.h"
@@ -23,7 +23,7 @@ public:
     engine::Ref<engine::Image> targetGraphic;
     std::vector<std::shared_ptr<const engine::Sprite>> mechineLevelIcons;
     std::vector<FoodUnit*> FoodUnits;  // the ingredient slots drawn on the plate
-    Food _food;  // a private copy that grows as ingredients are added
+    Food _food;                        // a private copy that grows as ingredients are added
     float defaultScale = 1;
     engine::tween::SequenceHandle waveAnim;
     PlateDropCheck* _dropCheck = nullptr;
@@ -35,7 +35,9 @@ public:
     static bool CheckFoods(const Food& temp, const Food& origin);
     bool CheckFoodOrGetLessExtend(const Food& origin, std::shared_ptr<const ExtendFood>& extendFood) const;
     const Food& GetCurrentFood() const { return _food; }
-    StateID GetCurrentState() const { return m_fsmSystem ? m_fsmSystem->CurrentStateID() : StateID::Lock_Mechine; }
+    StateID GetCurrentState() const {
+        return m_fsmSystem ? m_fsmSystem->CurrentStateID() : StateID::Lock_Mechine;
+    }
     void ChangeState(StateID id) {
         if (m_fsmSystem) m_fsmSystem->ChangeStste(id);
     }

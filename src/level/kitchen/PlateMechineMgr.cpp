@@ -33,15 +33,16 @@ engine::GameObject* PlateMechineMgr::GetMechine(int index) {
     return at >= 0 && at < n ? _plateMechines[at]->gameObject() : nullptr;
 }
 
-void PlateMechineMgr::OnGetFood(MechineBase* mechineFrom, int level, const std::shared_ptr<const ExtendFood>& food,
-                                engine::GameObject* obj) {
+void PlateMechineMgr::OnGetFood(MechineBase* mechineFrom, int level,
+                                const std::shared_ptr<const ExtendFood>& food, engine::GameObject* obj) {
     if (!baseFood) return;
     RoutePlateFood(_plateMechines, true, *baseFood, mechineFrom, level, food, obj);
 }
 
 void PlateMechineMgr::ClearAllFoods() {
     for (PlateMechine* p : _plateMechines)
-        if (p->m_fsmSystem && p->m_fsmSystem->GetState(StateID::Idle_State)) p->ChangeState(StateID::Idle_State);
+        if (p->m_fsmSystem && p->m_fsmSystem->GetState(StateID::Idle_State))
+            p->ChangeState(StateID::Idle_State);
 }
 
 Food PlateMechineMgr::GetTempBaseFood() const {

@@ -12,12 +12,13 @@ bool KitchenUnlocked(const GameLogic* ctx, const ExtendFood& food) {
 
 void Selection::Start() {
     canClick = true;
-    if (!targetGraphic.Get()) targetGraphic = engine::Ref<engine::Image>(gameObject()->GetComponent<engine::Image>());
+    if (!targetGraphic.Get())
+        targetGraphic = engine::Ref<engine::Image>(gameObject()->GetComponent<engine::Image>());
     const GameLogic* ctx = MechineBase::LevelContext();
     if (_food && KitchenUnlocked(ctx, *_food)) {
         foodIndex = EffectiveFoodLevel(ctx, _food->foodName);
-        if (auto* g = targetGraphic.Get(); g && foodIndex >= 0 && foodIndex < int(levelSprite.size()) &&
-                                           levelSprite[foodIndex]) {
+        if (auto* g = targetGraphic.Get();
+            g && foodIndex >= 0 && foodIndex < int(levelSprite.size()) && levelSprite[foodIndex]) {
             g->SetSprite(levelSprite[foodIndex]);
             g->SetNativeSize();
         }

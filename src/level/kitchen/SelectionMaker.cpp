@@ -11,7 +11,8 @@
 
 void SelectionMaker::Start() {
     EventMgr::AddEventListener(EventType::GAME_PAUSE_COUNTINUE, this, &SelectionMaker::OnPauseGame);
-    EventMgr::AddEventListener(EventType::REFRESH_INSTANTCOOK_STATE, this, &SelectionMaker::RefreshInstantCookState);
+    EventMgr::AddEventListener(EventType::REFRESH_INSTANTCOOK_STATE, this,
+                               &SelectionMaker::RefreshInstantCookState);
     listening_ = true;
     const GameLogic* ctx = MechineBase::LevelContext();
     if (!LineUnlocked(ctx, _mechineInfo.get())) {

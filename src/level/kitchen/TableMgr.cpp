@@ -41,6 +41,7 @@ void TableMgr::Start() {
 
 void TableMgr::OnDestroy() {
     anim.Kill();
-    if (listening_) EventMgr::RemoveEventListener(EventType::SHOW_DISCARD_ANIM, this, &TableMgr::ShowDiscardAnim);
+    if (listening_)
+        EventMgr::RemoveEventListener(EventType::SHOW_DISCARD_ANIM, this, &TableMgr::ShowDiscardAnim);
     listening_ = false;
 }

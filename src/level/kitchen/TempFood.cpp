@@ -9,7 +9,8 @@ void TempFood::Start() {
     auto* img = gameObject()->GetComponent<engine::Image>();
     if (!img || !_food || _food->extendFoods.empty() || !_food->extendFoods.front()) return;
     int level = EffectiveFoodLevel(MechineBase::LevelContext(), _food->extendFoods.front()->foodName);
-    if (level >= 0 && level < int(levelSprites.size()) && levelSprites[level]) img->SetSprite(levelSprites[level]);
+    if (level >= 0 && level < int(levelSprites.size()) && levelSprites[level])
+        img->SetSprite(levelSprites[level]);
 }
 
 void TempFood::OnClick() {

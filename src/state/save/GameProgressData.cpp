@@ -1,11 +1,10 @@
 #include "state/save/GameProgressData.h"
 
-#include "state/save/RecordLists.h"
-
 #include <algorithm>
 
 #include "engine/serialization/NrbfFields.h"
 #include "state/RecordContext.h"
+#include "state/save/RecordLists.h"
 
 using namespace engine::serialization;
 

@@ -33,9 +33,10 @@ TEST(AssetsAll, EveryAssetUnderAssetsLoads) {
 TEST_F(AssetsFixture, AssetsCheckReportsEveryBrokenFile) {
     auto problems = CheckAllAssets(db);
     std::string all = Join(problems);
-    for (const char* broken : {"broken/MissingChild.json", "broken/MissingSprite.json", "broken/MissingMethod.json",
-                               "broken/UnknownComponent.json", "broken/SelfInclude.json", "broken/BadOverride.json",
-                               "configs/food/BadMenu.json", "scenes/Start.json: missing scene"})
+    for (const char* broken :
+         {"broken/MissingChild.json", "broken/MissingSprite.json", "broken/MissingMethod.json",
+          "broken/UnknownComponent.json", "broken/SelfInclude.json", "broken/BadOverride.json",
+          "configs/food/BadMenu.json", "scenes/Start.json: missing scene"})
         EXPECT_NE(all.find(broken), std::string::npos) << broken << "\n" << all;
     for (const char* fine : {"popups/Popup.json", "widgets/Button.json", "scenes/Next.json", "common/icon"})
         EXPECT_EQ(all.find(fine), std::string::npos) << fine << "\n" << all;

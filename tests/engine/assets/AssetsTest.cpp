@@ -22,7 +22,8 @@ using fixtures::FixtureMenu;
 class AssetsTest : public AssetsFixture {};
 
 TEST_F(AssetsTest, NamesOutsideTheAssetsFolderAreRefused) {
-    const char* refused[] = {"../x", "/etc/x", "/etc/passwd", "a/../../x", "a/./b", "a//b", "a\\b", "", "~/x", "a/"};
+    const char* refused[] = {"../x", "/etc/x", "/etc/passwd", "a/../../x", "a/./b", "a//b",
+                             "a\\b", "",       "~/x",         "a/"};
     for (const char* name : refused) {
         EXPECT_FALSE(AssetDatabase::CheckName(name).empty()) << name;
         std::string error;
@@ -85,11 +86,13 @@ TEST_F(AssetsTest, BackgroundBundleLoadReportsProgressThenTheBundle) {
     std::vector<float> seen;
     // The worker runs in real time; frames of the harness take none.
     auto waitFor = [&](const std::shared_ptr<AssetBundleCreateRequest>& r) {
-        return harness.StepUntil([&] {
-            seen.push_back(r->progress);
-            if (!r->isDone) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            return r->isDone;
-        }, 5000);
+        return harness.StepUntil(
+            [&] {
+                seen.push_back(r->progress);
+                if (!r->isDone) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                return r->isDone;
+            },
+            5000);
     };
     ASSERT_TRUE(waitFor(req));
     for (size_t i = 1; i < seen.size(); ++i) EXPECT_GE(seen[i], seen[i - 1]);
@@ -130,7 +133,8 @@ TEST_F(AssetsTest, ConfigAssetsShareWhatTheyReference) {
     EXPECT_FALSE(db.LoadConfig<FixtureFood>("configs/food/MenuA", &error));
     EXPECT_NE(error.find("/type: is 'FixtureMenu', expected 'FixtureFood'"), std::string::npos) << error;
     EXPECT_FALSE(db.LoadConfig<FixtureMenu>("configs/food/BadMenu", &error));
-    EXPECT_NE(error.find("configs/food/BadMenu.json: no FixtureFood 'configs/food/Pizza'"), std::string::npos) << error;
+    EXPECT_NE(error.find("configs/food/BadMenu.json: no FixtureFood 'configs/food/Pizza'"), std::string::npos)
+        << error;
 }
 
 TEST_F(AssetsTest, SceneActivationIsHeldAtNinetyPercent) {

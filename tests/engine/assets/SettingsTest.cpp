@@ -59,7 +59,8 @@ TEST_F(SettingsTest, UserFileOverridesKnownKeysOfTheRightType) {
     EXPECT_TRUE(s.GetBool("cloud.enabled"));
     EXPECT_EQ(s.GetInt("cloud.timeoutSeconds"), 10);  // refused, the default stays
     ASSERT_EQ(s.problems().size(), 2u);
-    EXPECT_NE(logged.find("user.json: 'cloud.timeoutSeconds' must be a whole number, got a string"), std::string::npos)
+    EXPECT_NE(logged.find("user.json: 'cloud.timeoutSeconds' must be a whole number, got a string"),
+              std::string::npos)
         << logged;
     EXPECT_NE(logged.find("unknown key 'clound.url'"), std::string::npos) << logged;
 }

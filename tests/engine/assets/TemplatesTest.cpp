@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/RectTransform.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/assets/AssetsFixture.h"
+#include "engine/ui/CanvasGroup.h"
 
 using namespace engine;
 using fixtures::FixtureButton;
@@ -155,7 +155,8 @@ TEST_F(TemplatesTest, BrokenTemplatesNameFileAndJsonPath) {
     };
     const Case cases[] = {
         {"broken/MissingChild", {"broken/MissingChild.json", "/components/Probe/target", "'Nope/Child'"}},
-        {"broken/MissingSprite", {"broken/MissingSprite.json", "/children/0/components/FixtureImage/sprite", "common/nothing"}},
+        {"broken/MissingSprite",
+         {"broken/MissingSprite.json", "/children/0/components/FixtureImage/sprite", "common/nothing"}},
         {"broken/MissingMethod", {"broken/MissingMethod.json", "/components/Probe/onTap/0/method", "'Fly'"}},
         {"broken/MissingComponent", {"/components/Probe/label", "'A' has no component"}},
         {"broken/UnknownComponent", {"/components/Rocket", "unknown component type 'Rocket'"}},
@@ -165,7 +166,8 @@ TEST_F(TemplatesTest, BrokenTemplatesNameFileAndJsonPath) {
         {"broken/WrongArgs", {"/components/Probe/onTap/method", "\"args\""}},
         {"broken/SelfInclude", {"includes itself"}},
         {"broken/FixedRef", {"/components/Probe/onTap/args", "cannot be a fixed argument"}},
-        {"broken/NestedBroken", {"broken/NestedBroken.json: /children/0/children/0/template", "broken/MissingChild.json"}},
+        {"broken/NestedBroken",
+         {"broken/NestedBroken.json: /children/0/children/0/template", "broken/MissingChild.json"}},
         {"broken/Absent", {"no template 'broken/Absent'"}},
     };
     for (const Case& c : cases) {

@@ -59,7 +59,8 @@ std::vector<std::string> AllTemplatePaths(const fs::path& assetsRoot) {
         std::string rel = fs::relative(e.path(), assetsRoot).generic_string();
         if (rel.ends_with(".meta.json") || rel.ends_with(".anim.json")) continue;
         json doc = json::parse(ReadAll(e.path()), nullptr, false);
-        if (doc.is_discarded() || !doc.is_object() || (doc.contains("type") && doc["type"].is_string())) continue;
+        if (doc.is_discarded() || !doc.is_object() || (doc.contains("type") && doc["type"].is_string()))
+            continue;
         out.push_back(rel.substr(0, rel.size() - 5));
     }
     std::sort(out.begin(), out.end());
@@ -75,7 +76,8 @@ std::vector<std::string> ConfigSpriteProblems(engine::AssetDatabase& db, ConfigL
     const int restaurants = RestaurantCount(loader);
     for (int r = 0; r < restaurants; ++r) {
         const std::string rs = std::to_string(r);
-        if (auto map = loader.Load<MapConfig>("configs/map", "Map" + rs)) need("configs/map/Map" + rs + " bg", map->bg);
+        if (auto map = loader.Load<MapConfig>("configs/map", "Map" + rs))
+            need("configs/map/Map" + rs + " bg", map->bg);
         if (auto foods = loader.Load<FoodConfig>("configs/foods/config" + rs, "FoodConfig"))
             for (const auto& f : foods->foods)
                 for (size_t i = 0; i < f->upgradeInfo.size(); ++i)
@@ -84,8 +86,9 @@ std::vector<std::string> ConfigSpriteProblems(engine::AssetDatabase& db, ConfigL
         if (auto mech = loader.Load<MechineConfig>("configs/mechines/config" + rs, "MechineConfig"))
             for (const auto& m : mech->mechines)
                 for (size_t i = 0; i < m->levelUpInfo.size(); ++i)
-                    need("configs/mechines/config" + rs + " " + m->mechineName + " level " + std::to_string(i),
-                         m->levelUpInfo[i].icon);
+                    need(
+                        "configs/mechines/config" + rs + " " + m->mechineName + " level " + std::to_string(i),
+                        m->levelUpInfo[i].icon);
     }
     return problems;
 }
@@ -113,7 +116,8 @@ std::vector<std::string> ClipProblems(engine::AssetDatabase& db) {
             ++looks;
             auto clips = ClipNamesOf(e.path());
             for (const auto& c : customerClips)
-                if (!clips.count(c)) problems.push_back("prefabs/rusterant/customers/" + name + ": no clip \"" + c + "\"");
+                if (!clips.count(c))
+                    problems.push_back("prefabs/rusterant/customers/" + name + ": no clip \"" + c + "\"");
         }
     if (looks == 0) problems.push_back("prefabs/rusterant/customers: no customer look");
 
@@ -154,7 +158,8 @@ std::vector<std::string> ClipProblems(engine::AssetDatabase& db) {
             std::vector<std::string> want = levelled("working");
             for (auto& d : levelled("done")) want.push_back(d);
             for (const auto& c : want)
-                if (!coffee->drink->skeletonData->FindClip(c)) problems.push_back(where + ": no clip \"" + c + "\"");
+                if (!coffee->drink->skeletonData->FindClip(c))
+                    problems.push_back(where + ": no clip \"" + c + "\"");
         });
     }
     return problems;
@@ -185,8 +190,9 @@ std::set<std::string> Literals(const fs::path& srcRoot, const std::string& call)
 std::set<std::string> PlayedEffects(const fs::path& srcRoot) {
     auto names = Literals(srcRoot, "PlayEffect");
     // Names the code passes through variables or tables: taps, kitchen, customers, rewards.
-    for (const char* n : {"click1", "meat_making", "machine_complete", "trash_trigger", "trash_open", "drop_coin",
-                          "npc_appear", "food_trigger", "love_effect", "objective", "key_collect", "chapter_box"})
+    for (const char* n :
+         {"click1", "meat_making", "machine_complete", "trash_trigger", "trash_open", "drop_coin",
+          "npc_appear", "food_trigger", "love_effect", "objective", "key_collect", "chapter_box"})
         names.insert(n);
     return names;
 }
@@ -262,7 +268,8 @@ std::vector<std::string> TextTableProblems(engine::AssetDatabase& db, ConfigLoad
             for (const auto& d : foods->totalFoods) wanted.emplace(d->foodName, "configs/foods/config" + rs);
         }
         if (auto mech = loader.Load<MechineConfig>("configs/mechines/config" + rs, "MechineConfig"))
-            for (const auto& m : mech->mechines) wanted.emplace(m->mechineName, "configs/mechines/config" + rs);
+            for (const auto& m : mech->mechines)
+                wanted.emplace(m->mechineName, "configs/mechines/config" + rs);
     }
     for (const auto& [key, who] : wanted)
         for (const auto& [lang, table] : tables)

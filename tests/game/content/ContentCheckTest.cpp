@@ -1,6 +1,3 @@
-#include "game/content/ContentCheck.h"
-#include "GameComponents.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,8 +6,10 @@
 #include <map>
 #include <string>
 
+#include "GameComponents.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/testing/Harness.h"
+#include "game/content/ContentCheck.h"
 #include "state/config/ConfigLoader.h"
 
 namespace fs = std::filesystem;
@@ -35,11 +34,14 @@ protected:
     }
     void OneRestaurant(const std::string& bg, const std::string& icon) {
         Write("configs/map/MapItem0.json", R"({"type": "MapListConfig", "restaurants": [0]})");
-        Write("configs/map/Map0.json", R"({"type": "MapConfig", "rusteruantName": "Muffin", "bg": ")" + bg + R"("})");
+        Write("configs/map/Map0.json",
+              R"({"type": "MapConfig", "rusteruantName": "Muffin", "bg": ")" + bg + R"("})");
         Write("configs/foods/config0/FoodConfig.json",
               R"({"type": "FoodConfig", "foods": [{"foodName": "Muffin", "upgradeInfo": [{"icon": ")" + icon +
                   R"("}]}], "totalFoods": [{"foodName": "Muffin", "extendFoods": ["Muffin"]}]})");
-        Write("pics/ok.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8"/></svg>)");
+        Write(
+            "pics/ok.svg",
+            R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8"/></svg>)");
     }
     static bool Mentions(const std::vector<std::string>& problems, const std::string& what) {
         for (const auto& p : problems)
@@ -58,12 +60,20 @@ TEST_F(ContentCheckFaults, TextTablesReportMissingExtraAndEmptyEntries) {
         std::string expected;  // empty: no problem
     } cases[] = {
         {"agreeing tables", {}, ""},
-        {"a key missing in one language", {{"Korean", "start_play|플레이\n"}}, "language/Korean: no \"Muffin\""},
-        {"a key only one language has", {{"Japanese", "start_play|プレイ\nMuffin|マフィン\nextra|x\n"}},
+        {"a key missing in one language",
+         {{"Korean", "start_play|플레이\n"}},
+         "language/Korean: no \"Muffin\""},
+        {"a key only one language has",
+         {{"Japanese", "start_play|プレイ\nMuffin|マフィン\nextra|x\n"}},
          "\"extra\" is not in English"},
-        {"an empty text", {{"ChineseTraditional", "start_play|\nMuffin|瑪芬\n"}}, "\"start_play\" has no text"},
-        {"a configured name no table has", {{"English", "start_play|Play\n"}, {"Japanese", "start_play|プレイ\n"},
-                                            {"Korean", "start_play|플레이\n"}, {"ChineseTraditional", "start_play|開始\n"}},
+        {"an empty text",
+         {{"ChineseTraditional", "start_play|\nMuffin|瑪芬\n"}},
+         "\"start_play\" has no text"},
+        {"a configured name no table has",
+         {{"English", "start_play|Play\n"},
+          {"Japanese", "start_play|プレイ\n"},
+          {"Korean", "start_play|플레이\n"},
+          {"ChineseTraditional", "start_play|開始\n"}},
          "\"Muffin\" is not in language/English"},
     };
     for (const auto& c : cases) {
@@ -73,8 +83,10 @@ TEST_F(ContentCheckFaults, TextTablesReportMissingExtraAndEmptyEntries) {
         engine::AssetDatabase db(root);
         ConfigLoader loader(root);
         auto problems = content::TextTableProblems(db, loader);
-        if (c.expected.empty()) EXPECT_TRUE(problems.empty()) << c.name << ": " << (problems.empty() ? "" : problems[0]);
-        else EXPECT_TRUE(Mentions(problems, c.expected)) << c.name;
+        if (c.expected.empty())
+            EXPECT_TRUE(problems.empty()) << c.name << ": " << (problems.empty() ? "" : problems[0]);
+        else
+            EXPECT_TRUE(Mentions(problems, c.expected)) << c.name;
     }
 }
 
@@ -94,8 +106,10 @@ TEST_F(ContentCheckFaults, ConfigurationsNamingMissingSpritesAreReported) {
         engine::AssetDatabase db(root);
         ConfigLoader loader(root);
         auto problems = content::ConfigSpriteProblems(db, loader);
-        if (c.expected.empty()) EXPECT_TRUE(problems.empty()) << c.name;
-        else EXPECT_TRUE(Mentions(problems, c.expected)) << c.name;
+        if (c.expected.empty())
+            EXPECT_TRUE(problems.empty()) << c.name;
+        else
+            EXPECT_TRUE(Mentions(problems, c.expected)) << c.name;
     }
 }
 
@@ -114,7 +128,9 @@ TEST_F(ContentCheckFaults, CustomerLooksMustHoldEveryClipTheCustomerPlays) {
 }
 
 TEST_F(ContentCheckFaults, SoundsPlayedWithALiteralAreFoundInTheSources) {
-    Write("src/a/Thing.cpp", "void F() { AudioMgr::Instance().PlayEffect( \"sizzle\"); AudioMgr::Instance().PlayMusic(\"tune\", true); }\n");
+    Write("src/a/Thing.cpp",
+          "void F() { AudioMgr::Instance().PlayEffect( \"sizzle\"); AudioMgr::Instance().PlayMusic(\"tune\", "
+          "true); }\n");
     Write("resources/Audios/Effect/click1.ogg", "x");
     auto effects = content::PlayedEffects(root / "src");
     auto music = content::PlayedMusic(root / "src");

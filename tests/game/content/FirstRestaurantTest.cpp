@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "GameComponents.h"
 #include "engine/GameObject.h"
 #include "engine/Paths.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/testing/Harness.h"
 #include "game/content/ContentCheck.h"
-#include "GameComponents.h"
 #include "level/foods/EggFlyer.h"
 #include "level/kitchen/CookMechine.h"
 #include "level/kitchen/DrinkMechine.h"
@@ -86,10 +86,10 @@ TEST_F(FirstRestaurantContent, DishesAreTheOnesTheScriptedOrdersAndTextsName) {
         size_t dish;
         std::set<std::string> ingredients;
     } cases[] = {
-        {0, {"Muffin"}},              // the plate group's base dish, put on a plate by the combo script
-        {1, {"Coffee"}},              // the drink the first script serves from group 1
-        {2, {"Muffin", "Butter"}},    // "First, prepare a Muffin": batter, pan, butter, plate
-        {3, {"Muffin", "Chocolate"}}, // level 2: chocolate sauce; also the wrong dish to toss at level 12
+        {0, {"Muffin"}},               // the plate group's base dish, put on a plate by the combo script
+        {1, {"Coffee"}},               // the drink the first script serves from group 1
+        {2, {"Muffin", "Butter"}},     // "First, prepare a Muffin": batter, pan, butter, plate
+        {3, {"Muffin", "Chocolate"}},  // level 2: chocolate sauce; also the wrong dish to toss at level 12
         {4, {"Muffin", "Strawberry"}},
         {5, {"Muffin", "Nut"}},
     };

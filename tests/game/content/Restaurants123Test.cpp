@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "GameComponents.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/testing/Harness.h"
 #include "game/content/ContentCheck.h"
-#include "GameComponents.h"
 #include "level/kitchen/CookMechine.h"
 #include "level/kitchen/DrinkMechine.h"
 #include "level/kitchen/PlateMaker.h"

@@ -73,7 +73,8 @@ TEST(CustomerTier, ACountedTierServedFullyEndsWithItsCoinsAndLikes) {
         CustomerRig rig(Tier(5, {{kBunOnly, 5}, {kCoffeeCup, 2}}, c.goal));
         rig.Load();
         rig.StartTier();
-        ASSERT_TRUE(RunUntil(rig, [&] { return rig.bus.overs > 0; }, 120, true));
+        ASSERT_TRUE(RunUntil(
+            rig, [&] { return rig.bus.overs > 0; }, 120, true));
         rig.h.StepSeconds(1.5);  // the last coins arrive a second after paying
         EXPECT_EQ(rig.bus.dishes, 7);
         EXPECT_EQ(rig.bus.coins, 7 * 5);
@@ -101,10 +102,12 @@ TEST(CustomerTier, PatienceRunningOutSendsTheCustomerAwayAngry) {
         CustomerRig rig(Tier(1, {{kBunOnly, 2}}));
         rig.Load(false);
         rig.StartTier();
-        ASSERT_TRUE(RunUntil(rig, [&] { return !rig.Waiting().empty(); }, 10));
+        ASSERT_TRUE(RunUntil(
+            rig, [&] { return !rig.Waiting().empty(); }, 10));
         Character* who = rig.Waiting().front();
         for (int i = 0; i < c.servedFirst; ++i) rig.Serve("BunOnly");
-        ASSERT_TRUE(RunUntil(rig, [&] { return rig.bus.leaves > 0; }, 40));
+        ASSERT_TRUE(RunUntil(
+            rig, [&] { return rig.bus.leaves > 0; }, 40));
         EXPECT_EQ(who->CurrentState(), StateID::WalkOut_State);
         EXPECT_EQ(rig.bus.overs, 1);  // the last customer left: nobody to wait for
         EXPECT_EQ(who->anim->GetCurrent(0) ? who->anim->GetCurrent(0)->Name() : "",
@@ -121,7 +124,8 @@ TEST(CustomerTier, EarlyPlayersCustomersWaitAtTheLastTenthOfTheirPatience) {
     CustomerRig rig(Tier(1, {{kBunOnly, 1}}), 3, /*progressLevel=*/3);
     rig.Load(false);
     rig.StartTier();
-    ASSERT_TRUE(RunUntil(rig, [&] { return !rig.Waiting().empty(); }, 10));
+    ASSERT_TRUE(RunUntil(
+        rig, [&] { return !rig.Waiting().empty(); }, 10));
     Character* who = rig.Waiting().front();
     rig.h.StepSeconds(40);
     EXPECT_EQ(who->CurrentState(), StateID::WaitAngry_State);
@@ -135,7 +139,8 @@ TEST(CustomerTier, AServedDishGoesToTheMostImpatientCustomerWhoOrderedIt) {
     CustomerRig rig(Tier(3, {{kBunOnly, 2}, {kCoffeeCup, 1}}));
     rig.Load(false);
     rig.StartTier();
-    ASSERT_TRUE(RunUntil(rig, [&] { return rig.Waiting().size() == 3; }, 20));
+    ASSERT_TRUE(RunUntil(
+        rig, [&] { return rig.Waiting().size() == 3; }, 20));
     std::vector<Character*> buns;
     for (Character* c : rig.Waiting())
         if (HasDish(*c, "BunOnly")) buns.push_back(c);
@@ -163,7 +168,8 @@ TEST(CustomerTier, ServingAddsAQuarterOfThePatienceAndCanMakeACustomerHappyAgain
     CustomerRig rig(Tier(1, {{kBunOnly, 3}}, likes));
     rig.Load(false);
     rig.StartTier();
-    ASSERT_TRUE(RunUntil(rig, [&] { return !rig.Waiting().empty(); }, 10));
+    ASSERT_TRUE(RunUntil(
+        rig, [&] { return !rig.Waiting().empty(); }, 10));
     Character* who = rig.Waiting().front();
     ASSERT_EQ(CustomerRig::Wants(*who).size(), 3u);
     who->currTime = who->WaitTime * 0.4f;
@@ -185,7 +191,8 @@ TEST(CustomerTier, PauseFreezesPatienceAndTheWalkIn) {
     CustomerRig rig(Tier(2, {{kBunOnly, 2}}));
     rig.Load(false);
     rig.StartTier();
-    ASSERT_TRUE(RunUntil(rig, [&] { return !rig.Customers().empty() && rig.Customers()[0]->IsInited; }, 10));
+    ASSERT_TRUE(RunUntil(
+        rig, [&] { return !rig.Customers().empty() && rig.Customers()[0]->IsInited; }, 10));
     Character* first = rig.Customers()[0];
     rig.h.StepSeconds(0.5);
     ASSERT_EQ(first->CurrentState(), StateID::WalkIn_State);
@@ -195,7 +202,8 @@ TEST(CustomerTier, PauseFreezesPatienceAndTheWalkIn) {
     EXPECT_FLOAT_EQ(first->rectTransform()->anchoredPosition.x, x);
     EXPECT_EQ(rig.Customers().size(), 1u);  // no spawn while paused
     kitchentest::Pause(false);
-    ASSERT_TRUE(RunUntil(rig, [&] { return first->CurrentState() == StateID::WaitHappy_State; }, 10));
+    ASSERT_TRUE(RunUntil(
+        rig, [&] { return first->CurrentState() == StateID::WaitHappy_State; }, 10));
     EXPECT_EQ(rig.Customers().size(), 2u);  // the spawn that was due came at once
     rig.h.StepSeconds(1);
     kitchentest::Pause(true);
@@ -211,11 +219,13 @@ TEST(CustomerTier, WalkingCustomersRefuseEveryDish) {
     CustomerRig rig(Tier(1, {{kBunOnly, 1}}));
     rig.Load(false);
     rig.StartTier();
-    ASSERT_TRUE(RunUntil(rig, [&] { return !rig.Customers().empty() && rig.Customers()[0]->IsInited; }, 10));
+    ASSERT_TRUE(RunUntil(
+        rig, [&] { return !rig.Customers().empty() && rig.Customers()[0]->IsInited; }, 10));
     Character* who = rig.Customers()[0];
     ASSERT_EQ(who->CurrentState(), StateID::WalkIn_State);
     EXPECT_FALSE(who->SetFoodComplete(*rig.k.Dish("BunOnly"), nullptr));
-    ASSERT_TRUE(RunUntil(rig, [&] { return who->CurrentState() == StateID::WaitHappy_State; }, 10));
+    ASSERT_TRUE(RunUntil(
+        rig, [&] { return who->CurrentState() == StateID::WaitHappy_State; }, 10));
     EXPECT_TRUE(who->SetFoodComplete(*rig.k.Dish("BunOnly"), nullptr));
     EXPECT_EQ(who->CurrentState(), StateID::AllComplete_State);
     EXPECT_FALSE(who->SetFoodComplete(*rig.k.Dish("BunOnly"), nullptr));
@@ -252,7 +262,8 @@ TEST(CustomerTier, ATimedTierSpawnsEveryThreeAndAHalfSecondsAtFreePlacesUntilAll
     engine::Ref<Character> served(rig.Waiting().front());
     for (const auto& dish : CustomerRig::Wants(*served)) rig.Serve(dish);
     const float freed = served->TargetPos->posX;
-    ASSERT_TRUE(RunUntil(rig, [&] { return !served && rig.Customers().size() == 3; }, 15));
+    ASSERT_TRUE(RunUntil(
+        rig, [&] { return !served && rig.Customers().size() == 3; }, 15));
     EXPECT_EQ(rig.Customers().front()->TargetPos->posX, freed);
     rig.h.StepSeconds(0.5);  // the new customer has built its order and walks in
     // The countdown's end: the display pauses the tier and sends everybody away.
@@ -268,13 +279,15 @@ TEST(CustomerTier, ATierIsNotDecidedWhileItsLastCustomerBuildsItsOrder) {
     CustomerRig rig(Tier(1, {{kBunOnly, 3}}));
     rig.Load(false);
     rig.StartTier();
-    ASSERT_TRUE(RunUntil(rig, [&] { return !rig.Customers().empty(); }, 10));
+    ASSERT_TRUE(RunUntil(
+        rig, [&] { return !rig.Customers().empty(); }, 10));
     Character* who = rig.Customers()[0];
     ASSERT_FALSE(who->IsInited);
     EXPECT_EQ(rig.mgr->customerCount, 0);
     EventMgr::TriggerEvent(EventType::GAME_CHECK_CUSTOMER_OVER);
     EXPECT_EQ(rig.bus.overs, 0);
-    ASSERT_TRUE(RunUntil(rig, [&] { return who->IsInited; }, 1));
+    ASSERT_TRUE(RunUntil(
+        rig, [&] { return who->IsInited; }, 1));
     EventMgr::TriggerEvent(EventType::GAME_CHECK_CUSTOMER_OVER);
     EXPECT_EQ(rig.bus.overs, 0);  // walking in
 }
@@ -283,9 +296,11 @@ TEST(CustomerTier, MoreCustomersAfterTheLastOneCameShowAndSpawnAgain) {
     CustomerRig rig(Tier(1, {{kBunOnly, 1}}));
     rig.Load(false);
     rig.StartTier();
-    ASSERT_TRUE(RunUntil(rig, [&] { return !rig.Waiting().empty(); }, 10));
+    ASSERT_TRUE(RunUntil(
+        rig, [&] { return !rig.Waiting().empty(); }, 10));
     rig.Serve("BunOnly");
-    ASSERT_TRUE(RunUntil(rig, [&] { return rig.bus.overs > 0; }, 5));
+    ASSERT_TRUE(RunUntil(
+        rig, [&] { return rig.bus.overs > 0; }, 5));
     EventMgr::TriggerEvent<int>(EventType::ADD_CUSTOMER, 3);
     EXPECT_EQ(rig.bus.shownToCome.back(), 3);
     EXPECT_EQ(CustomerMgr::viewCustomerCount, 3);
@@ -302,7 +317,8 @@ TEST(CustomerTier, TappedDishesCountForTheDinnerPeakAndAutomaticOnesDoNot) {
     rig.k.save.GiftData.dinnerPeakData.emplace();
     rig.Load(false);
     rig.StartTier();
-    ASSERT_TRUE(RunUntil(rig, [&] { return !rig.Waiting().empty(); }, 10));
+    ASSERT_TRUE(RunUntil(
+        rig, [&] { return !rig.Waiting().empty(); }, 10));
     rig.Serve("BunOnly");
     rig.Serve("BunOnly", /*automatic=*/true);
     rig.Serve("Burger");  // refused: counts nothing
@@ -323,7 +339,8 @@ TEST(CustomerTier, ServingTheGoldPackCreatesItsRecordAndKeepsOneThatExists) {
         ASSERT_EQ(rig.mgr->customerFoods.size(), 1u);
         EXPECT_EQ(rig.mgr->customerFoods[0], (std::vector<int>{kBunOnly, Character::kGoldPack}));
         rig.StartTier();
-        ASSERT_TRUE(RunUntil(rig, [&] { return !rig.Waiting().empty(); }, 10));
+        ASSERT_TRUE(RunUntil(
+            rig, [&] { return !rig.Waiting().empty(); }, 10));
         Character* who = rig.Waiting().front();
         EXPECT_TRUE(who->hasGoldPack);
         EXPECT_EQ(who->_customerFoods.size(), 1u);  // a pack is no box
@@ -341,7 +358,8 @@ TEST(CustomerTier, TheBubbleShowsPackIconsComboMarksAndTheRedMask) {
     ASSERT_EQ(rig.mgr->customerFoods.size(), 1u);
     ASSERT_EQ(rig.mgr->customerFoods[0].size(), 3u);  // two dishes and one pack: no room for the second
     rig.StartTier();
-    ASSERT_TRUE(RunUntil(rig, [&] { return !rig.Waiting().empty(); }, 10));
+    ASSERT_TRUE(RunUntil(
+        rig, [&] { return !rig.Waiting().empty(); }, 10));
     Character* who = rig.Waiting().front();
     engine::GameObject* bubble = who->need.Get();
     engine::GameObject* packs = bubble->Find("PackParent");
@@ -356,7 +374,8 @@ TEST(CustomerTier, TheBubbleShowsPackIconsComboMarksAndTheRedMask) {
         const char* clip;
     };
     engine::GameObject* combo = bubble->Find("Combo");
-    for (const Step s : {Step{1, false, ""}, Step{2, false, ""}, Step{3, true, "combo3"}, Step{5, true, "combo5"}}) {
+    for (const Step s :
+         {Step{1, false, ""}, Step{2, false, ""}, Step{3, true, "combo3"}, Step{5, true, "combo5"}}) {
         SCOPED_TRACE(s.combo);
         combo->SetActive(false);
         who->OnShowCombo(s.combo);
@@ -422,7 +441,8 @@ TEST(CustomerTier, ATutorialCustomerIsPlacedAtOnceAndHeldUntilReleased) {
     Character* who = rig.Customers()[0];
     EXPECT_FLOAT_EQ(who->rectTransform()->anchoredPosition.x, who->TargetPos->posX);
     EXPECT_EQ(rig.mgr->customerCount, 1);
-    ASSERT_TRUE(RunUntil(rig, [&] { return called; }, 1));
+    ASSERT_TRUE(RunUntil(
+        rig, [&] { return called; }, 1));
     EXPECT_EQ(placed, who);
     EXPECT_EQ(who->CurrentState(), StateID::WaitHappy_State);
     EXPECT_TRUE(who->isPause);
@@ -432,7 +452,8 @@ TEST(CustomerTier, ATutorialCustomerIsPlacedAtOnceAndHeldUntilReleased) {
     // The tutorial then starts the spawning itself; its second customer walks faster.
     who->isPause = false;
     rig.mgr->StartSpawning();
-    ASSERT_TRUE(RunUntil(rig, [&] { return rig.Customers().size() == 2; }, 3));
+    ASSERT_TRUE(RunUntil(
+        rig, [&] { return rig.Customers().size() == 2; }, 3));
     for (Character* c : rig.Customers()) {
         if (c != who) {
             EXPECT_FLOAT_EQ(c->MoveSpeed, 300);
@@ -450,7 +471,8 @@ TEST(CustomerTier, SentAwayAtTheEndCustomersPayWhatTheyGotAndLeaveCalm) {
     CustomerRig rig(Tier(1, {{kBunOnly, 2}}));
     rig.Load(false);
     rig.StartTier();
-    ASSERT_TRUE(RunUntil(rig, [&] { return !rig.Waiting().empty(); }, 10));
+    ASSERT_TRUE(RunUntil(
+        rig, [&] { return !rig.Waiting().empty(); }, 10));
     Character* who = rig.Waiting().front();
     rig.Serve("BunOnly");
     who->currTime = who->WaitTime * 0.2f;
@@ -468,7 +490,8 @@ TEST(CustomerTier, CakeAndCandyHoldAndRefillPatience) {
     CustomerRig rig(Tier(2, {{kBunOnly, 2}}));
     rig.Load(false);
     rig.StartTier();
-    ASSERT_TRUE(RunUntil(rig, [&] { return rig.Waiting().size() == 2; }, 20));
+    ASSERT_TRUE(RunUntil(
+        rig, [&] { return rig.Waiting().size() == 2; }, 20));
     Character* a = rig.Waiting()[0];
     Character* b = rig.Waiting()[1];
     a->currTime = a->WaitTime * 0.2f;

@@ -37,22 +37,37 @@ TEST(OrderBox, DrawsTheDishAtTheLevelsOfItsIngredientsAndPlate) {
     struct Case {
         const char* name;
         const char* dish;
-        std::map<std::string, int> levels;  // saved levels
-        std::vector<std::string> temporary;  // temporary upgrades of foods
+        std::map<std::string, int> levels;           // saved levels
+        std::vector<std::string> temporary;          // temporary upgrades of foods
         std::map<std::string, std::string> sprites;  // shown slot -> sprite; slots not listed are hidden
     };
     const Case cases[] = {
-        {"plain cheese burger at level 0", "CheeseBurger", {}, {},
+        {"plain cheese burger at level 0",
+         "CheeseBurger",
+         {},
+         {},
          {{"Plate", "plate"}, {"Bun", "bun"}, {"Bun/Patty", "patty"}, {"Cheese", "cheese"}}},
-        {"levels pick the sprites; the cheese set follows the patty", "CheeseBurger",
-         {{"Bun", 1}, {"Patty", 2}, {"Cheese", 0}, {"Plates", 2}}, {},
+        {"levels pick the sprites; the cheese set follows the patty",
+         "CheeseBurger",
+         {{"Bun", 1}, {"Patty", 2}, {"Cheese", 0}, {"Plates", 2}},
+         {},
          {{"Plate", "coin"}, {"Bun", "dot"}, {"Bun/Patty", "coin"}, {"Cheese", "mask"}}},
-        {"a temporary upgrade of level 0 draws level 1", "Burger", {}, {"Bun"},
+        {"a temporary upgrade of level 0 draws level 1",
+         "Burger",
+         {},
+         {"Bun"},
          {{"Plate", "plate"}, {"Bun", "dot"}, {"Bun/Patty", "patty"}}},
-        {"a level beyond the sprites takes the last one", "CheeseBurger", {{"Patty", 1}, {"Cheese", 1}}, {},
+        {"a level beyond the sprites takes the last one",
+         "CheeseBurger",
+         {{"Patty", 1}, {"Cheese", 1}},
+         {},
          {{"Plate", "plate"}, {"Bun", "bun"}, {"Bun/Patty", "dot"}, {"Cheese", "coin"}}},
         {"a drink has no plate; no extra picture at level 0", "CoffeeCup", {}, {}, {{"Coffee", "coffee"}}},
-        {"the extra picture of level 1", "CoffeeCup", {{"Coffee", 1}}, {}, {{"Coffee", "dot"}, {"Coffee/Steam", "heart"}}},
+        {"the extra picture of level 1",
+         "CoffeeCup",
+         {{"Coffee", 1}},
+         {},
+         {{"Coffee", "dot"}, {"Coffee/Steam", "heart"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

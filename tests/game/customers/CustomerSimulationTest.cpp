@@ -15,7 +15,8 @@ namespace {
 // Every listener count on the bus, to compare before and after a tier.
 std::vector<size_t> Listeners() {
     std::vector<size_t> out;
-    for (int e = 0; e < kEventTypeCount; ++e) out.push_back(EventMgr::ListenerCount(static_cast<EventType>(e)));
+    for (int e = 0; e < kEventTypeCount; ++e)
+        out.push_back(EventMgr::ListenerCount(static_cast<EventType>(e)));
     return out;
 }
 
@@ -25,9 +26,15 @@ LevelPart RandomTier(engine::Random& r) {
     p.customerCount = counted ? r.Range(1, 4) : 0;
     p.winTarget.timeLimit = counted ? 0 : r.Range(5, 30);
     switch (r.Range(0, 2)) {
-        case 0: p.winTarget.coin = r.Range(0, 40); break;
-        case 1: p.winTarget.dishCount = r.Range(1, 6); break;
-        default: p.winTarget.likesCount = r.Range(1, 3); break;
+        case 0:
+            p.winTarget.coin = r.Range(0, 40);
+            break;
+        case 1:
+            p.winTarget.dishCount = r.Range(1, 6);
+            break;
+        default:
+            p.winTarget.likesCount = r.Range(1, 3);
+            break;
     }
     const int kinds = r.Range(1, 4);
     for (int i = 0; i < kinds; ++i) p.dishes.emplace_back(r.Range(0, 3), r.Range(1, 4));
@@ -79,7 +86,8 @@ void RandomPlayer(CustomerRig& rig, engine::Random& r, bool& paused) {
             if (Character* c = rig.mgr->UseCandy(); c && r.Range(0, 10) == 0) c->FillProgress();
             break;
         default:
-            if (Character* c = rig.mgr->GetMinWaitCharacher(); c && c->GetMostNeedFood()) rig.Serve(c->GetMostNeedFood()->foodName);
+            if (Character* c = rig.mgr->GetMinWaitCharacher(); c && c->GetMostNeedFood())
+                rig.Serve(c->GetMostNeedFood()->foodName);
             break;
     }
 }

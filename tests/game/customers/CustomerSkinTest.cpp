@@ -21,8 +21,9 @@ Json ReadJson(const std::string& path) {
 TEST(CustomerSkin, TheArtPipelinesLooksConvertWithEveryMood) {
     for (int i = 0; i < 7; ++i) {
         SCOPED_TRACE(i);
-        const std::string file = std::string(HOTPLATE_SOURCE_DIR) + "/assets/prefabs/rusterant/customers/customer" +
-                                 std::to_string(i) + ".anim.json";
+        const std::string file = std::string(HOTPLATE_SOURCE_DIR) +
+                                 "/assets/prefabs/rusterant/customers/customer" + std::to_string(i) +
+                                 ".anim.json";
         auto skin = CustomerSkin::Parse(ReadJson(file), "customer" + std::to_string(i), {});
         ASSERT_TRUE(skin && skin->data);
         for (const char* clip : {"walking", "walking2", "idle", "sad", "angry", "win"})
@@ -33,7 +34,8 @@ TEST(CustomerSkin, TheArtPipelinesLooksConvertWithEveryMood) {
 }
 
 TEST(CustomerSkin, ABrokenLookNamesWhereItIsWrong) {
-    const Json good = ReadJson(std::string(HOTPLATE_SOURCE_DIR) + "/tests/fixtures/customers/walker0.anim.json");
+    const Json good =
+        ReadJson(std::string(HOTPLATE_SOURCE_DIR) + "/tests/fixtures/customers/walker0.anim.json");
     struct Case {
         const char* name;
         std::function<void(Json&)> breakIt;
@@ -42,9 +44,11 @@ TEST(CustomerSkin, ABrokenLookNamesWhereItIsWrong) {
     const Case cases[] = {
         {"another format", [](Json& j) { j["format"] = "other/2"; }, "/format"},
         {"a parent that comes later", [](Json& j) { j["parts"][1]["parent"] = "face"; }, "/parts/1/parent"},
-        {"a track on no part", [](Json& j) { j["clips"]["idle"]["tracks"]["tail"] = Json::object(); }, "/clips/idle/tracks/tail"},
+        {"a track on no part", [](Json& j) { j["clips"]["idle"]["tracks"]["tail"] = Json::object(); },
+         "/clips/idle/tracks/tail"},
         {"a size that is no pair", [](Json& j) { j["parts"][0]["size"] = "big"; }, "/parts/0/size"},
-        {"an unknown ease", [](Json& j) { j["clips"]["walking"]["tracks"]["body"]["position"][0]["ease"] = "Wobbly"; }, "ease"},
+        {"an unknown ease",
+         [](Json& j) { j["clips"]["walking"]["tracks"]["body"]["position"][0]["ease"] = "Wobbly"; }, "ease"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

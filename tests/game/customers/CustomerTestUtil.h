@@ -29,19 +29,21 @@ struct Bus {
 
     Bus() {
         EventMgr::AddEventListener(EventType::GAME_GET_COINS, Listen<int>([this](int c) { coins += c; }));
-        EventMgr::AddEventListener(
-            EventType::GAME_GET_DISH,
-            Listen<engine::GameObject*, std::function<void(int)>>([this](engine::GameObject*, const std::function<void(int)>& cb) {
-                ++dishes;
-                if (cb) {
-                    ++comboCalls;
-                    cb(combo);
-                }
-            }));
+        EventMgr::AddEventListener(EventType::GAME_GET_DISH,
+                                   Listen<engine::GameObject*, std::function<void(int)>>(
+                                       [this](engine::GameObject*, const std::function<void(int)>& cb) {
+                                           ++dishes;
+                                           if (cb) {
+                                               ++comboCalls;
+                                               cb(combo);
+                                           }
+                                       }));
         EventMgr::AddEventListener(EventType::GAME_GET_LIKE, Listen<>([this] { ++likes; }));
-        EventMgr::AddEventListener(EventType::GAME_LEAVE, Listen<engine::RectTransform*>([this](engine::RectTransform*) { ++leaves; }));
+        EventMgr::AddEventListener(EventType::GAME_LEAVE, Listen<engine::RectTransform*>(
+                                                              [this](engine::RectTransform*) { ++leaves; }));
         EventMgr::AddEventListener(EventType::GAMEOVER_CUSTOMER, Listen<>([this] { ++overs; }));
-        EventMgr::AddEventListener(EventType::GAME_CURRENT_CUSTOMER, Listen<int>([this](int n) { shownToCome.push_back(n); }));
+        EventMgr::AddEventListener(EventType::GAME_CURRENT_CUSTOMER,
+                                   Listen<int>([this](int n) { shownToCome.push_back(n); }));
     }
 };
 
@@ -55,7 +57,8 @@ struct CleanBus {
 // "Level" piece (a customer manager with three places and three looks).
 class CustomerRig {
 public:
-    explicit CustomerRig(LevelPart tier, int currentLevel = 3, int progressLevel = 5, int position = 3, int part = 1)
+    explicit CustomerRig(LevelPart tier, int currentLevel = 3, int progressLevel = 5, int position = 3,
+                         int part = 1)
         : previousAssets_(engine::Paths::AssetsPath()) {
         RegisterCustomerComponents();
         engine::Paths::SetAssetsPath(std::filesystem::path(HOTPLATE_SOURCE_DIR) / "tests/fixtures");

@@ -49,13 +49,22 @@ std::vector<int> Flat(const std::vector<std::vector<int>>& orders) {
     return out;
 }
 
-int Count(const std::vector<int>& v, int x) { return static_cast<int>(std::count(v.begin(), v.end(), x)); }
+int Count(const std::vector<int>& v, int x) {
+    return static_cast<int>(std::count(v.begin(), v.end(), x));
+}
 
 }  // namespace
 
 TEST(CustomerOrders, PreparedOrdersFollowTheTier) {
     const OrderCase cases[] = {
-        {"five customers share seven dishes", 5, 0, {{0, 4}, {1, 3}}, 3, 1, Gold::Shown, false,
+        {"five customers share seven dishes",
+         5,
+         0,
+         {{0, 4}, {1, 3}},
+         3,
+         1,
+         Gold::Shown,
+         false,
          [](const CustomerMgr& m, const std::vector<int>& pool) {
              ASSERT_EQ(m.customerFoods.size(), 5u);
              for (const auto& o : m.customerFoods) {
@@ -65,77 +74,182 @@ TEST(CustomerOrders, PreparedOrdersFollowTheTier) {
              EXPECT_EQ(Flat(m.customerFoods), pool);
              EXPECT_TRUE(m.foods.empty());
          }},
-        {"the first guided tier starts with [2] then [1]", 4, 0, {{1, 2}, {2, 2}, {3, 2}}, 0, 0, Gold::Shown, false,
+        {"the first guided tier starts with [2] then [1]",
+         4,
+         0,
+         {{1, 2}, {2, 2}, {3, 2}},
+         0,
+         0,
+         Gold::Shown,
+         false,
          [](const CustomerMgr& m, const std::vector<int>& pool) {
              ASSERT_EQ(m.customerFoods.size(), 4u);
              EXPECT_EQ(m.customerFoods[0].front(), 2);
              EXPECT_EQ(m.customerFoods[1].front(), 1);
              EXPECT_EQ(Flat(m.customerFoods), pool);
          }},
-        {"guided orders of level 7 are three of dish 5", 2, 0, {{5, 3}, {0, 1}}, 7, 0, Gold::Shown, false,
+        {"guided orders of level 7 are three of dish 5",
+         2,
+         0,
+         {{5, 3}, {0, 1}},
+         7,
+         0,
+         Gold::Shown,
+         false,
          [](const CustomerMgr& m, const std::vector<int>&) {
              ASSERT_EQ(m.customerFoods.size(), 2u);
              EXPECT_EQ(m.customerFoods[0], (std::vector<int>{5, 5, 5}));
              EXPECT_EQ(m.customerFoods[1], (std::vector<int>{0}));
          }},
-        {"guided orders only on the first tier", 2, 0, {{0, 2}}, 0, 1, Gold::Shown, false,
+        {"guided orders only on the first tier",
+         2,
+         0,
+         {{0, 2}},
+         0,
+         1,
+         Gold::Shown,
+         false,
          [](const CustomerMgr& m, const std::vector<int>&) {
              EXPECT_EQ(Flat(m.customerFoods), (std::vector<int>{0, 0}));
          }},
-        {"leftovers beyond three a customer are given up", 2, 0, {{0, 9}}, 3, 1, Gold::Shown, false,
+        {"leftovers beyond three a customer are given up",
+         2,
+         0,
+         {{0, 9}},
+         3,
+         1,
+         Gold::Shown,
+         false,
          [](const CustomerMgr& m, const std::vector<int>&) {
              ASSERT_EQ(m.customerFoods.size(), 2u);
              for (const auto& o : m.customerFoods) EXPECT_EQ(o.size(), 3u);
              EXPECT_TRUE(m.foods.empty());
          }},
-        {"gold pack from level 6 without a record", 3, 0, {{0, 3}}, 6, 1, Gold::None, false,
+        {"gold pack from level 6 without a record",
+         3,
+         0,
+         {{0, 3}},
+         6,
+         1,
+         Gold::None,
+         false,
          [](const CustomerMgr& m, const std::vector<int>&) {
              const auto all = Flat(m.customerFoods);
              EXPECT_EQ(Count(all, Character::kGoldPack), 1);
              for (const auto& o : m.customerFoods) EXPECT_LE(o.size(), 3u);
          }},
-        {"gold pack while the record was never shown", 3, 0, {{0, 3}}, 9, 1, Gold::NotShown, false,
+        {"gold pack while the record was never shown",
+         3,
+         0,
+         {{0, 3}},
+         9,
+         1,
+         Gold::NotShown,
+         false,
          [](const CustomerMgr& m, const std::vector<int>&) {
              EXPECT_EQ(Count(Flat(m.customerFoods), Character::kGoldPack), 1);
          }},
-        {"no gold pack once shown, none below level 6", 3, 0, {{0, 3}}, 5, 1, Gold::None, false,
+        {"no gold pack once shown, none below level 6",
+         3,
+         0,
+         {{0, 3}},
+         5,
+         1,
+         Gold::None,
+         false,
          [](const CustomerMgr& m, const std::vector<int>&) {
              EXPECT_EQ(Count(Flat(m.customerFoods), Character::kGoldPack), 0);
          }},
-        {"silver pack when its record allows one", 3, 0, {{0, 3}}, 3, 1, Gold::Shown, true,
+        {"silver pack when its record allows one",
+         3,
+         0,
+         {{0, 3}},
+         3,
+         1,
+         Gold::Shown,
+         true,
          [](const CustomerMgr& m, const std::vector<int>&) {
              EXPECT_EQ(Count(Flat(m.customerFoods), Character::kSliverPack), 1);
          }},
-        {"no pack fits when every order is full", 1, 0, {{0, 3}}, 8, 1, Gold::None, true,
+        {"no pack fits when every order is full",
+         1,
+         0,
+         {{0, 3}},
+         8,
+         1,
+         Gold::None,
+         true,
          [](const CustomerMgr& m, const std::vector<int>&) {
              ASSERT_EQ(m.customerFoods.size(), 1u);
              EXPECT_EQ(m.customerFoods[0], (std::vector<int>{0, 0, 0}));
          }},
-        {"timed, 60 s: fifteen orders of one or more", 0, 60, {{0, 10}, {1, 10}}, 3, 1, Gold::Shown, false,
+        {"timed, 60 s: fifteen orders of one or more",
+         0,
+         60,
+         {{0, 10}, {1, 10}},
+         3,
+         1,
+         Gold::Shown,
+         false,
          [](const CustomerMgr& m, const std::vector<int>& pool) {
              ASSERT_EQ(m.timerFoods.size(), 15u);
              for (const auto& o : m.timerFoods) EXPECT_LE(o.size(), 3u);
              EXPECT_EQ(Flat(m.timerFoods), pool);
          }},
-        {"timed, big pool: orders of three", 0, 20, {{0, 20}}, 3, 1, Gold::Shown, false,
+        {"timed, big pool: orders of three",
+         0,
+         20,
+         {{0, 20}},
+         3,
+         1,
+         Gold::Shown,
+         false,
          [](const CustomerMgr& m, const std::vector<int>&) {
              ASSERT_EQ(m.timerFoods.size(), 4u);
              for (const auto& o : m.timerFoods) EXPECT_EQ(o.size(), 3u);
              EXPECT_EQ(m.foods.size(), 8u);
          }},
-        {"timed, small pool: one dish each, refilled", 0, 60, {{2, 4}}, 3, 1, Gold::Shown, false,
+        {"timed, small pool: one dish each, refilled",
+         0,
+         60,
+         {{2, 4}},
+         3,
+         1,
+         Gold::Shown,
+         false,
          [](const CustomerMgr& m, const std::vector<int>&) {
              ASSERT_EQ(m.timerFoods.size(), 15u);
              for (const auto& o : m.timerFoods) EXPECT_EQ(o, (std::vector<int>{2}));
          }},
-        {"timed, 8 s: no timed orders", 0, 8, {{0, 4}}, 3, 1, Gold::Shown, false,
+        {"timed, 8 s: no timed orders",
+         0,
+         8,
+         {{0, 4}},
+         3,
+         1,
+         Gold::Shown,
+         false,
          [](const CustomerMgr& m, const std::vector<int>&) { EXPECT_TRUE(m.timerFoods.empty()); }},
-        {"timed: gold pack waits for the first spawn", 0, 60, {{0, 4}}, 6, 1, Gold::None, false,
+        {"timed: gold pack waits for the first spawn",
+         0,
+         60,
+         {{0, 4}},
+         6,
+         1,
+         Gold::None,
+         false,
          [](const CustomerMgr& m, const std::vector<int>&) {
              EXPECT_TRUE(m.hasGoldPack);
              EXPECT_FALSE(m.hasSliverPack);
          }},
-        {"dishes the restaurant lacks are never ordered", 2, 0, {{0, 2}, {42, 3}, {-1, 2}}, 3, 1, Gold::Shown, false,
+        {"dishes the restaurant lacks are never ordered",
+         2,
+         0,
+         {{0, 2}, {42, 3}, {-1, 2}},
+         3,
+         1,
+         Gold::Shown,
+         false,
          [](const CustomerMgr& m, const std::vector<int>&) {
              EXPECT_EQ(Flat(m.customerFoods), (std::vector<int>{0, 0}));
          }},
@@ -156,7 +270,8 @@ TEST(CustomerOrders, PreparedOrdersFollowTheTier) {
         rig.h.Step();  // starts: works out the orders
         std::vector<int> pool;
         for (const auto& d : c.dishes)
-            if (d.foodIndex >= 0 && d.foodIndex < 8) pool.insert(pool.end(), static_cast<size_t>(d.count), d.foodIndex);
+            if (d.foodIndex >= 0 && d.foodIndex < 8)
+                pool.insert(pool.end(), static_cast<size_t>(d.count), d.foodIndex);
         std::sort(pool.begin(), pool.end());
         c.check(*m, pool);
         for (const auto& o : m->customerFoods) EXPECT_LE(o.size(), 3u);

@@ -16,7 +16,8 @@ TEST(CustomerTierContent, ATierWithoutAnOrderableDishIsRefused) {
     const Case cases[] = {
         {"one dish ordered", nlohmann::json::parse(R"([{"foodIndex": 0, "count": 2}])"), false},
         {"every dish ordered zero times", nlohmann::json::parse(R"([{"foodIndex": 0, "count": 0}])"), true},
-        {"only dishes the restaurant lacks", nlohmann::json::parse(R"([{"foodIndex": 40, "count": 2}])"), true},
+        {"only dishes the restaurant lacks", nlohmann::json::parse(R"([{"foodIndex": 40, "count": 2}])"),
+         true},
     };
     std::ifstream in(FixtureCopy::Fixtures() / "configs/map/Map0.json");
     const nlohmann::json map = nlohmann::json::parse(in);

@@ -31,8 +31,9 @@ TEST_F(CookMechineTest, CooksInFourSecondsAndBurnsAfterTheLevelsWait) {
         EventMgr::ClearAllForTests();
         CookRig r(c.level);
         int overcooks = 0;
-        EventMgr::AddEventListener(EventType::GAME_OVERCOOK,
-                                   kitchentest::Listen<engine::RectTransform*>([&](engine::RectTransform*) { ++overcooks; }));
+        EventMgr::AddEventListener(
+            EventType::GAME_OVERCOOK,
+            kitchentest::Listen<engine::RectTransform*>([&](engine::RectTransform*) { ++overcooks; }));
         h.Step();
         ASSERT_EQ(r.state(), StateID::Idle_State);
         EXPECT_FALSE(r.barShown());
@@ -60,7 +61,9 @@ TEST_F(CookMechineTest, CooksInFourSecondsAndBurnsAfterTheLevelsWait) {
 TEST_F(CookMechineTest, LockedMachineStaysLockedAndTapsOnlyGiveFeedback) {
     CookRig r(0, true);
     int delivered = 0, fingerResets = 0;
-    r.mechine->onDeliverFood.AddListener([&](engine::Ref<MechineBase>, int, const std::shared_ptr<const ExtendFood>&, engine::Ref<engine::GameObject>) { ++delivered; });
+    r.mechine->onDeliverFood.AddListener([&](engine::Ref<MechineBase>, int,
+                                             const std::shared_ptr<const ExtendFood>&,
+                                             engine::Ref<engine::GameObject>) { ++delivered; });
     EventMgr::AddEventListener(EventType::RESET_FINGER_TIP, kitchentest::Listen<>([&] { ++fingerResets; }));
     h.Step();
     EXPECT_EQ(r.state(), StateID::Lock_Mechine);
@@ -84,13 +87,13 @@ TEST_F(CookMechineTest, TapBeforeInitialisationDoesNothing) {
 TEST_F(CookMechineTest, TapDeliversOnlyFinishedFoodAndItStaysUntilTaken) {
     CookRig r(1);
     std::vector<int> levels;
-    r.mechine->onDeliverFood.AddListener(
-        [&](engine::Ref<MechineBase> src, int level, const std::shared_ptr<const ExtendFood>&,
-            engine::Ref<engine::GameObject> obj) {
-            EXPECT_EQ(src.Get(), r.mechine);
-            EXPECT_EQ(obj.Get(), nullptr);
-            levels.push_back(level);
-        });
+    r.mechine->onDeliverFood.AddListener([&](engine::Ref<MechineBase> src, int level,
+                                             const std::shared_ptr<const ExtendFood>&,
+                                             engine::Ref<engine::GameObject> obj) {
+        EXPECT_EQ(src.Get(), r.mechine);
+        EXPECT_EQ(obj.Get(), nullptr);
+        levels.push_back(level);
+    });
     h.Step();
     r.mechine->OnClick();  // idle
     r.mechine->ChangeState(StateID::Cook_State);
@@ -205,11 +208,11 @@ TEST_F(CookMechineTest, RefillingFinishedFoodRestartsTheBurnAndStopsThePulse) {
 TEST_F(CookMechineTest, DroppingBurntFoodRaisesTheDiscardAndIdles) {
     CookRig r(0);
     int discards = 0;
-    EventMgr::AddEventListener(EventType::GAME_DISCARD_FOOD, kitchentest::Listen<engine::RectTransform*>(
-                                                                 [&](engine::RectTransform* t) {
-                                                                     EXPECT_EQ(t, r.mechine->rectTransform());
-                                                                     ++discards;
-                                                                 }));
+    EventMgr::AddEventListener(EventType::GAME_DISCARD_FOOD,
+                               kitchentest::Listen<engine::RectTransform*>([&](engine::RectTransform* t) {
+                                   EXPECT_EQ(t, r.mechine->rectTransform());
+                                   ++discards;
+                               }));
     h.Step();
     r.mechine->ChangeState(StateID::Cook_State);
     h.StepSeconds(9.2);
@@ -233,7 +236,9 @@ TEST_F(CookMechineTest, PauseListenerIsRemovedOnDestroy) {
 
 namespace {
 
-float Scale(engine::Component* c) { return c->rectTransform()->localScale.x; }
+float Scale(engine::Component* c) {
+    return c->rectTransform()->localScale.x;
+}
 
 TEST_F(CookMechineTest, TapFeedbackAndBarPopsReturnToTheirRestSizes) {
     CookRig r(0);

@@ -14,8 +14,9 @@ class DiscardTest : public ::testing::Test {
 protected:
     void SetUp() override {
         EventMgr::ClearAllForTests();
-        EventMgr::AddEventListener(EventType::GAME_DISCARD_FOOD,
-                                   Listen<engine::RectTransform*>([this](engine::RectTransform*) { ++discards; }));
+        EventMgr::AddEventListener(
+            EventType::GAME_DISCARD_FOOD,
+            Listen<engine::RectTransform*>([this](engine::RectTransform*) { ++discards; }));
     }
     void TearDown() override {
         DropClickSetting::SetProvider(nullptr);
@@ -42,10 +43,8 @@ TEST_F(DiscardTest, QuickTapsThrowBurntFoodAwayAndSlowOnesDoNot) {
         bool thrown;
     };
     const Case cases[] = {
-        {"two quick taps", 2, {0.3}, true},
-        {"second tap too late", 2, {0.6}, false},
-        {"three needed, two given", 3, {0.3}, false},
-        {"three quick taps", 3, {0.4, 0.4}, true},
+        {"two quick taps", 2, {0.3}, true},           {"second tap too late", 2, {0.6}, false},
+        {"three needed, two given", 3, {0.3}, false}, {"three quick taps", 3, {0.4, 0.4}, true},
         {"three with a lapse", 3, {0.3, 0.6}, false},
     };
     for (const Case& c : cases) {

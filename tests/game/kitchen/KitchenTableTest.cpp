@@ -34,7 +34,9 @@ protected:
         EventMgr::AddEventListener(
             autoSent ? EventType::AUTO_SEND_FOOD_TO_CUSTOMER : EventType::SEND_FOOD_TO_CUSTOMER,
             Listen<FSMSystem*, std::shared_ptr<const Food>, engine::GameObject*>(
-                [&out](FSMSystem*, std::shared_ptr<const Food> f, engine::GameObject*) { out.push_back(f); }));
+                [&out](FSMSystem*, std::shared_ptr<const Food> f, engine::GameObject*) {
+                    out.push_back(f);
+                }));
     }
     static std::vector<const ExtendFood*> Ingredients(const Food& f) {
         std::vector<const ExtendFood*> v;
@@ -53,8 +55,9 @@ TEST_F(KitchenTable, GrillCooksFourSecondsThenBurnsAfterItsLevelsWait) {
         KitchenFixture k;
         k.SetLevel("Grill", c.level);
         int overcooked = 0;
-        EventMgr::AddEventListener(EventType::GAME_OVERCOOK,
-                                   Listen<engine::RectTransform*>([&](engine::RectTransform*) { ++overcooked; }));
+        EventMgr::AddEventListener(
+            EventType::GAME_OVERCOOK,
+            Listen<engine::RectTransform*>([&](engine::RectTransform*) { ++overcooked; }));
         Start(k);
         CookMechine* grill = k.Grill(2);
         k.Sel("PattyBox")->OnClick();
@@ -223,8 +226,8 @@ TEST_F(KitchenTable, AutoFeedOffersDrinksAndPlatesAtOnceButNotPerMachineGroups) 
     sent.clear();
     autoSent.clear();
     EventMgr::TriggerEvent(EventType::CHECK_AUTO_FEED);
-    EXPECT_EQ(sent.size(), 1u);      // the coffee line, one tap target for all
-    EXPECT_EQ(autoSent.size(), 1u);  // the plate
+    EXPECT_EQ(sent.size(), 1u);                   // the coffee line, one tap target for all
+    EXPECT_EQ(autoSent.size(), 1u);               // the plate
     EXPECT_EQ(k.Grill(2)->GetCurrentState(), D);  // grills have a tap each: not fed
 }
 
@@ -238,8 +241,9 @@ TEST_F(KitchenTable, BurntPattyGoesByTwoQuickTapsOnly) {
         kitchentest::KitchenTaps taps(h);
         KitchenFixture k;
         int discards = 0;
-        EventMgr::AddEventListener(EventType::GAME_DISCARD_FOOD,
-                                   Listen<engine::RectTransform*>([&](engine::RectTransform*) { ++discards; }));
+        EventMgr::AddEventListener(
+            EventType::GAME_DISCARD_FOOD,
+            Listen<engine::RectTransform*>([&](engine::RectTransform*) { ++discards; }));
         Start(k, "Table", taps.canvas());
         k.Sel("PattyBox")->OnClick();
         h.StepSeconds(4.1 + 5.1);
@@ -264,13 +268,15 @@ TEST_F(KitchenTable, PauseFreezesEveryTimerButThePlateMakersAndResumeContinues) 
     Start(k, "Makers");
     auto* cheese = k.Get<SelectionMaker>("CheeseMaker");
     auto* oven = k.Get<PlateMaker>("Oven");
-    auto grill = [&](int i) { return static_cast<CookMechine*>(table->Find("Grills")->GetComponent<MechineMgr>()->_mechines[i]); };
+    auto grill = [&](int i) {
+        return static_cast<CookMechine*>(table->Find("Grills")->GetComponent<MechineMgr>()->_mechines[i]);
+    };
     auto* coffee = table->Find("Coffees")->GetComponent<MechineMgr>()->_mechines[1];
     auto* patty = table->Find("PattyBox")->GetComponent<Selection>();
 
-    patty->OnClick();      // grill 2 cooks
-    h.StepSeconds(5.1);    // grill 2 done and burning; the first coffee done
-    patty->OnClick();      // grill 1 cooks
+    patty->OnClick();        // grill 2 cooks
+    h.StepSeconds(5.1);      // grill 2 done and burning; the first coffee done
+    patty->OnClick();        // grill 1 cooks
     coffee->ChangeState(I);  // the coffee was taken: the next one brews at once
     k.Get<WaveButton>("CheeseMaker")->OnPointerDown();
     k.Get<MyClickEvent>("Oven")->OnPointerDown();
@@ -343,7 +349,8 @@ TEST_F(KitchenTable, SelectionMakerRefillsUsedPortionsUpToItsCount) {
     auto* tap = k.Get<WaveButton>("CheeseMaker");
     auto shown = [&](const char* what) {
         std::vector<bool> v;
-        for (int i = 0; i < 4; ++i) v.push_back(k.root->Find("CheeseMaker/" + std::string(what) + std::to_string(i))->activeSelf());
+        for (int i = 0; i < 4; ++i)
+            v.push_back(k.root->Find("CheeseMaker/" + std::string(what) + std::to_string(i))->activeSelf());
         return v;
     };
     EXPECT_EQ(shown("Lock"), (std::vector<bool>{false, false, true, true}));
@@ -374,7 +381,8 @@ TEST_F(KitchenTable, MakersOfLinesNotYetAvailableAreHidden) {
     EXPECT_FALSE(k.root->Find("CheeseMaker")->activeSelf());
     EXPECT_FALSE(k.root->Find("Oven")->activeSelf());
     EXPECT_EQ(k.Get<SelectionMaker>("CheeseMaker")->m_fsm, nullptr);
-    for (int i = 0; i < 4; ++i) EXPECT_FALSE(k.root->Find("CheeseMaker/Lock" + std::to_string(i))->activeSelf());
+    for (int i = 0; i < 4; ++i)
+        EXPECT_FALSE(k.root->Find("CheeseMaker/Lock" + std::to_string(i))->activeSelf());
     EXPECT_FALSE(k.root->Find("Box0")->activeSelf());
 }
 
@@ -389,7 +397,8 @@ TEST_F(KitchenTable, PlateMakerFillsItsBarWhileMakingAndInstantCookFinishesAtOnc
     auto* oven = k.Get<PlateMaker>("Oven");
     auto* fill = k.Get<engine::Image>("Oven/progress/fill");
     auto ready = [&] {
-        return std::vector<bool>{k.root->Find("Oven/Ready0")->activeSelf(), k.root->Find("Oven/Ready1")->activeSelf()};
+        return std::vector<bool>{k.root->Find("Oven/Ready0")->activeSelf(),
+                                 k.root->Find("Oven/Ready1")->activeSelf()};
     };
 
     k.Get<MyClickEvent>("Oven")->OnPointerDown();

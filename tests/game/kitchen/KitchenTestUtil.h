@@ -8,13 +8,13 @@
 #include "MyFramework/EventMgr.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
+#include "engine/assets/AssetDatabase.h"
+#include "engine/input/EventSystem.h"
 #include "engine/testing/Harness.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "level/kitchen/CookElementBase.h"
 #include "level/kitchen/CookMechine.h"
-#include "engine/assets/AssetDatabase.h"
-#include "engine/input/EventSystem.h"
-#include "engine/ui/Canvas.h"
 #include "level/kitchen/DrinkMechine.h"
 #include "level/kitchen/KitchenComponents.h"
 #include "level/kitchen/MechineMgr.h"
@@ -85,7 +85,9 @@ CallBack<A...> Listen(F&& fn) {
     return CallBack<A...>(static_cast<engine::Object*>(nullptr), names.back().c_str(), std::forward<F>(fn));
 }
 
-inline void Pause(bool on) { EventMgr::TriggerEvent<bool>(EventType::GAME_PAUSE_COUNTINUE, on); }
+inline void Pause(bool on) {
+    EventMgr::TriggerEvent<bool>(EventType::GAME_PAUSE_COUNTINUE, on);
+}
 
 // The small test kitchen of tests/fixtures/kitchen ("Table"): a line of three grills (patties,
 // one tap per grill, burnt food thrown away by taps), a line of two coffee machines (one tap for
@@ -111,7 +113,8 @@ public:
         ConfigLoader::RegisterTypes();
         ctx.FoodConfig = db.LoadConfig<FoodConfig>("configs/FoodConfig");
         ctx.MechineConfig = db.LoadConfig<MechineConfig>("configs/MechineConfig");
-        if (!ctx.FoodConfig || !ctx.MechineConfig) throw std::runtime_error("kitchen fixture configs do not load");
+        if (!ctx.FoodConfig || !ctx.MechineConfig)
+            throw std::runtime_error("kitchen fixture configs do not load");
         ctx.LevelIndex = currentLevel;
         ctx.FoodDatas.clear();
         ctx.MechineDatas.clear();
@@ -119,7 +122,8 @@ public:
         ctx.TempLevelUpMechines.clear();
         ctx.BoostInfo = {};
         for (const auto& f : ctx.FoodConfig->foods) ctx.FoodDatas[f->foodName] = &units[f->foodName];
-        for (const auto& m : ctx.MechineConfig->mechines) ctx.MechineDatas[m->assetName] = &units[m->assetName];
+        for (const auto& m : ctx.MechineConfig->mechines)
+            ctx.MechineDatas[m->assetName] = &units[m->assetName];
         previous_ = MechineBase::levelContextForTests;
         MechineBase::levelContextForTests = &ctx;
     }

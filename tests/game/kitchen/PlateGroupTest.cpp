@@ -71,7 +71,8 @@ TEST_F(PlateGroupTest, GroupWithoutSavedMachineDataLeavesItsPlatesUninitialised)
     KitchenFixture k;
     k.ctx.MechineDatas.erase("Plates");
     std::vector<std::string> logged;
-    auto previous = engine::Log::SetSink([&](engine::LogLevel, std::string_view m) { logged.emplace_back(m); });
+    auto previous =
+        engine::Log::SetSink([&](engine::LogLevel, std::string_view m) { logged.emplace_back(m); });
     k.Load();
     engine::Log::SetSink(previous);
     EXPECT_EQ(k.Plate(5)->m_fsmSystem, nullptr);

@@ -43,14 +43,14 @@ protected:
         MechineBase::levelContextForTests = &ctx;
         base.foodName = "bun";
         base.extendFoods = {bun};
-        EventMgr::AddEventListener(
-            EventType::SEND_FOOD_TO_CUSTOMER,
-            Listen<FSMSystem*, std::shared_ptr<const Food>, engine::GameObject*>(
-                [this](FSMSystem*, const std::shared_ptr<const Food>& f, engine::GameObject*) { served.push_back(*f); }));
-        EventMgr::AddEventListener(
-            EventType::AUTO_SEND_FOOD_TO_CUSTOMER,
-            Listen<FSMSystem*, std::shared_ptr<const Food>, engine::GameObject*>(
-                [this](FSMSystem*, const std::shared_ptr<const Food>& f, engine::GameObject*) { autoSent.push_back(*f); }));
+        EventMgr::AddEventListener(EventType::SEND_FOOD_TO_CUSTOMER,
+                                   Listen<FSMSystem*, std::shared_ptr<const Food>, engine::GameObject*>(
+                                       [this](FSMSystem*, const std::shared_ptr<const Food>& f,
+                                              engine::GameObject*) { served.push_back(*f); }));
+        EventMgr::AddEventListener(EventType::AUTO_SEND_FOOD_TO_CUSTOMER,
+                                   Listen<FSMSystem*, std::shared_ptr<const Food>, engine::GameObject*>(
+                                       [this](FSMSystem*, const std::shared_ptr<const Food>& f,
+                                              engine::GameObject*) { autoSent.push_back(*f); }));
     }
     void TearDown() override {
         MechineBase::levelContextForTests = nullptr;
@@ -105,10 +105,8 @@ TEST_F(PlateTest, CheckFoodsNeedsTheSameSetOfIngredients) {
         bool match;
     };
     const Case cases[] = {
-        {{bun, patty}, {patty, bun}, true},
-        {{bun}, {bun, patty}, false},
-        {{bun, patty}, {bun, cheese}, false},
-        {{}, {}, false},
+        {{bun, patty}, {patty, bun}, true},          {{bun}, {bun, patty}, false},
+        {{bun, patty}, {bun, cheese}, false},        {{}, {}, false},
         {{bun, patty, cheese}, {bun, patty}, false},
     };
     for (const Case& c : cases)

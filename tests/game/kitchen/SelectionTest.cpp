@@ -51,7 +51,8 @@ TEST_F(SelectionTest, UnlockRuleUsesTheLevelNumberPlusOne) {
         int level, unlockAt;
         bool usable;
     };
-    for (Case c : {Case{0, 0, true}, Case{0, 1, true}, Case{0, 2, false}, Case{4, 5, true}, Case{4, 6, false}}) {
+    for (Case c :
+         {Case{0, 0, true}, Case{0, 1, true}, Case{0, 2, false}, Case{4, 5, true}, Case{4, 6, false}}) {
         ctx.LevelIndex = c.level;
         EXPECT_EQ(KitchenUnlocked(&ctx, *Food("x", c.unlockAt)), c.usable) << c.level << " " << c.unlockAt;
     }
@@ -61,7 +62,8 @@ TEST_F(SelectionTest, LockedIngredientIsHiddenAndIgnoresTaps) {
     ctx.LevelIndex = 0;
     Selection* s = MakeSelection(Food("lettuce", 3), false);
     int got = 0;
-    s->onGetFood.AddListener([&](engine::Ref<MechineBase>, int, const std::shared_ptr<const ExtendFood>&, engine::Ref<engine::GameObject>) { ++got; });
+    s->onGetFood.AddListener([&](engine::Ref<MechineBase>, int, const std::shared_ptr<const ExtendFood>&,
+                                 engine::Ref<engine::GameObject>) { ++got; });
     h.Step();
     EXPECT_FALSE(s->canClick);
     EXPECT_FALSE(s->gameObject()->activeSelf());
@@ -83,8 +85,9 @@ TEST_F(SelectionTest, OneUsePortionIsHiddenOnlyWhenAPlateTakesIt) {
     Selection* portion = MakeSelection(bun, true);
     Selection* basket = MakeSelection(bun, false);
     for (Selection* s : {portion, basket})
-        s->onGetFood.AddListener([&](engine::Ref<MechineBase> m, int level, const std::shared_ptr<const ExtendFood>& f,
-                                   engine::Ref<engine::GameObject> obj) {
+        s->onGetFood.AddListener([&](engine::Ref<MechineBase> m, int level,
+                                     const std::shared_ptr<const ExtendFood>& f,
+                                     engine::Ref<engine::GameObject> obj) {
             RoutePlateFood(plates, true, base, m.Get(), level, f, obj.Get());
         });
     h.Step();

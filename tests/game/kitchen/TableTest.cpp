@@ -66,7 +66,7 @@ TEST_F(TableTest, LastMachinesOfTheGroupAreUsableByCountAndUnlockLevel) {
         std::vector<StateID> states;
     };
     const Case cases[] = {
-        {0, 0, 1, {L, L, I}}, {0, 0, 2, {L, I, I}}, {0, 0, 3, {I, I, I}},
+        {0, 0, 1, {L, L, I}}, {0, 0, 2, {L, I, I}},   {0, 0, 3, {I, I, I}},
         {0, 0, 5, {I, I, I}}, {10, 12, 3, {L, L, L}}, {11, 12, 3, {I, I, I}},
     };
     for (const Case& c : cases) {
@@ -92,8 +92,9 @@ TEST_F(TableTest, OneTapTargetDeliversOnlyTheLastFinishedAndAutoFeedDeliversAll)
     MechineMgr* g = Group(3, 0, true);
     std::vector<MechineBase*> delivered;
     for (auto* m : g->_mechines)
-        m->onDeliverFood.AddListener([&](engine::Ref<MechineBase> src, int, const std::shared_ptr<const ExtendFood>&,
-                                       engine::Ref<engine::GameObject>) { delivered.push_back(src.Get()); });
+        m->onDeliverFood.AddListener(
+            [&](engine::Ref<MechineBase> src, int, const std::shared_ptr<const ExtendFood>&,
+                engine::Ref<engine::GameObject>) { delivered.push_back(src.Get()); });
     h.Step();
     g->_mechines[0]->ChangeState(C);
     g->_mechines[1]->ChangeState(C);
@@ -110,8 +111,9 @@ TEST_F(TableTest, OneTapTargetDeliversOnlyTheLastFinishedAndAutoFeedDeliversAll)
     MechineMgr* perMachine = Group(3, 0, false);
     int perMachineDelivered = 0;
     for (auto* m : perMachine->_mechines)
-        m->onDeliverFood.AddListener([&](engine::Ref<MechineBase>, int, const std::shared_ptr<const ExtendFood>&,
-                                       engine::Ref<engine::GameObject>) { ++perMachineDelivered; });
+        m->onDeliverFood.AddListener([&](engine::Ref<MechineBase>, int,
+                                         const std::shared_ptr<const ExtendFood>&,
+                                         engine::Ref<engine::GameObject>) { ++perMachineDelivered; });
     h.Step();
     perMachine->_mechines[2]->ChangeState(C);
     h.StepSeconds(4.1);
@@ -207,7 +209,9 @@ TEST_F(TableTest, GroupUltraViewSwapsTheGroupsOrEachMachinesPicture) {
         g->ultraImage = ultra;
         g->normalImage = normal;
         h.Step();
-        auto shown = [&](engine::Component* c) { return c->gameObject()->GetComponent<engine::Image>()->sprite; };
+        auto shown = [&](engine::Component* c) {
+            return c->gameObject()->GetComponent<engine::Image>()->sprite;
+        };
         ctx.BoostInfo.isUltraCookerOn = true;
         EventMgr::TriggerEvent(EventType::REFRESH_ULTRACOOK_STATE);
         EXPECT_EQ(groupImg->sprite, total ? ultra : nullptr) << total;
@@ -215,7 +219,8 @@ TEST_F(TableTest, GroupUltraViewSwapsTheGroupsOrEachMachinesPicture) {
             EXPECT_EQ(shown(m), total ? nullptr : ultra) << total;
             EXPECT_TRUE(m->IsUltraCooker);
         }
-        engine::Image* swapped = total ? groupImg : g->_mechines[0]->gameObject()->GetComponent<engine::Image>();
+        engine::Image* swapped =
+            total ? groupImg : g->_mechines[0]->gameObject()->GetComponent<engine::Image>();
         EXPECT_FLOAT_EQ(swapped->rectTransform()->sizeDelta.x, 120);  // native size
         ctx.BoostInfo.isUltraCookerOn = false;
         EventMgr::TriggerEvent(EventType::REFRESH_ULTRACOOK_STATE);

@@ -8,15 +8,17 @@
 namespace {
 
 using Calls = std::vector<std::string>;
-SDKApiToolClass& Sdk() { return SDKApiToolClass::getInstance(); }
+SDKApiToolClass& Sdk() {
+    return SDKApiToolClass::getInstance();
+}
 
 TEST(Analytics, DiamondBucketsAtTheirBoundaries) {
     const std::pair<int, const char*> cases[] = {
-        {-5, "gem0-10"},         {0, "gem0-10"},          {10, "gem0-10"},          {11, "gem11-20"},
-        {20, "gem11-20"},        {21, "gem21-50"},        {50, "gem21-50"},         {51, "gem51-100"},
-        {100, "gem51-100"},      {101, "gem101-200"},     {200, "gem101-200"},      {201, "gem201-500"},
-        {500, "gem201-500"},     {501, "gem501-1000"},    {1000, "gem501-1000"},    {1001, "gem1001-2000"},
-        {2000, "gem1001-2000"},  {2001, "gem2001-5000"},  {5000, "gem2001-5000"},   {5001, "gem5000+"},
+        {-5, "gem0-10"},        {0, "gem0-10"},         {10, "gem0-10"},        {11, "gem11-20"},
+        {20, "gem11-20"},       {21, "gem21-50"},       {50, "gem21-50"},       {51, "gem51-100"},
+        {100, "gem51-100"},     {101, "gem101-200"},    {200, "gem101-200"},    {201, "gem201-500"},
+        {500, "gem201-500"},    {501, "gem501-1000"},   {1000, "gem501-1000"},  {1001, "gem1001-2000"},
+        {2000, "gem1001-2000"}, {2001, "gem2001-5000"}, {5000, "gem2001-5000"}, {5001, "gem5000+"},
     };
     for (auto [g, bucket] : cases) EXPECT_EQ(SDKApiToolClass::GetDiamondStr(g), bucket) << g;
 }
@@ -66,8 +68,10 @@ TEST(Analytics, FirstRewardedAdOnceEverAlsoAfterARestart) {
     Sdk().UMFirstAdLevel("ad_win", 4, 3);
     EXPECT_EQ(rig.Umeng(), (Calls{"all_ad_level {ad_win=level 4-1}", "ad_win {level=level 4-1}",
                                   "ad_user_start {day0=ad_win}", "first_ad_level {ad_win=level 4-1}"}));
-    EXPECT_EQ(rig.Events(platform::AnalyticsChannel::Firebase), (Calls{"first_ad_impression {ad_win=level 4-1}"}));
-    EXPECT_EQ(rig.Events(platform::AnalyticsChannel::AppsFlyer), (Calls{"first_ad_impression {ad_win=level 4-1}"}));
+    EXPECT_EQ(rig.Events(platform::AnalyticsChannel::Firebase),
+              (Calls{"first_ad_impression {ad_win=level 4-1}"}));
+    EXPECT_EQ(rig.Events(platform::AnalyticsChannel::AppsFlyer),
+              (Calls{"first_ad_impression {ad_win=level 4-1}"}));
     EXPECT_TRUE(rig.save().TimeData.isFirstAd);
 
     rig.save().SaveGameData();
@@ -104,8 +108,8 @@ TEST(Analytics, DayEventsUpToThirtyDays) {
         rig.analytics.Clear();
         Sdk().UMFirstAdLevel("ad_energy", 2, 1);
         const Calls events = rig.Umeng();
-        EXPECT_EQ(std::find(events.begin(), events.end(), "ad_user_start {day" + std::to_string(c.day) +
-                                                              "=ad_energy}") != events.end(),
+        EXPECT_EQ(std::find(events.begin(), events.end(),
+                            "ad_user_start {day" + std::to_string(c.day) + "=ad_energy}") != events.end(),
                   c.adUserStart);
     }
 }

@@ -63,19 +63,26 @@ TEST(CloudCopy, MissingMembersKeepNewValuesAndUnknownOnesAreIgnored) {
 
 TEST(CloudCopy, DatesAndDurationsParseStrictly) {
     const std::pair<const char*, bool> dates[] = {
-        {"2026-06-01T10:00:00", true},         {"2026-06-01T10:00:00.5", true},
-        {"2024-02-29T00:00:00.0000000", true}, {"2026-02-29T00:00:00", false},
-        {"2026-13-01T00:00:00", false},        {"2026-06-01 10:00:00", false},
-        {"2026-06-01T24:00:00", false},        {"2026-06-01T10:00:00Z", false},
-        {"2026-06-01T10:00:00.12345678", false}, {"0000-01-01T00:00:00", false},
+        {"2026-06-01T10:00:00", true},
+        {"2026-06-01T10:00:00.5", true},
+        {"2024-02-29T00:00:00.0000000", true},
+        {"2026-02-29T00:00:00", false},
+        {"2026-13-01T00:00:00", false},
+        {"2026-06-01 10:00:00", false},
+        {"2026-06-01T24:00:00", false},
+        {"2026-06-01T10:00:00Z", false},
+        {"2026-06-01T10:00:00.12345678", false},
+        {"0000-01-01T00:00:00", false},
         {"", false},
     };
     for (auto [text, ok] : dates) EXPECT_EQ(SaveDataJson::ParseDate(text).has_value(), ok) << text;
     auto d = SaveDataJson::ParseDate("2026-06-01T10:00:00.5");
     EXPECT_EQ(d->ticks, kNow.ticks + 5'000'000);
 
-    const std::pair<const char*, int64_t> spans[] = {
-        {"PT90S", 900'000'000}, {"PT0.1234567S", 1'234'567}, {"P1DT1H", 900'000'000'000}, {"-PT1S", -10'000'000}};
+    const std::pair<const char*, int64_t> spans[] = {{"PT90S", 900'000'000},
+                                                     {"PT0.1234567S", 1'234'567},
+                                                     {"P1DT1H", 900'000'000'000},
+                                                     {"-PT1S", -10'000'000}};
     for (auto [text, ticks] : spans) {
         auto t = SaveDataJson::ParseDuration(text);
         ASSERT_TRUE(t) << text;

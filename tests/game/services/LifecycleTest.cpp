@@ -43,8 +43,7 @@ TEST(AppOpen, ResumeShowsAFreshAdUnlessTheGamesOwnAdCausedThePause) {
         bool shows;
     };
     const Case cases[] = {
-        {0, false, true},     {3.99, false, true}, {4.0, false, false},
-        {30, false, false},   {1, true, false},
+        {0, false, true}, {3.99, false, true}, {4.0, false, false}, {30, false, false}, {1, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("age " + std::to_string(c.ageHours) + (c.gameShowedAd ? ", own ad" : ""));

@@ -26,7 +26,8 @@ TEST(Login, SuccessGivesTheTokenAndFailureTheReason) {
     rig.login.Logout();
     rig.login.nextResult = {false, true, "cancelled", {}};
     bool cancelled = false;
-    fb.FBLogin([&](const platform::LoginToken&) { FAIL(); }, [&](bool isCancel, const std::string&) { cancelled = isCancel; });
+    fb.FBLogin([&](const platform::LoginToken&) { FAIL(); },
+               [&](bool isCancel, const std::string&) { cancelled = isCancel; });
     rig.Step();
     EXPECT_TRUE(cancelled);
     EXPECT_TRUE(rig.log.Contains("Facebook 登录失败！"));
@@ -42,7 +43,8 @@ TEST(Login, WithoutAStartedLoginServiceNeitherActionRuns) {
     rig.Step();
     EXPECT_TRUE(rig.log.Contains("Facebook 初始化失败!"));
     bool called = false;
-    fb.FBLogin([&](const platform::LoginToken&) { called = true; }, [&](bool, const std::string&) { called = true; });
+    fb.FBLogin([&](const platform::LoginToken&) { called = true; },
+               [&](bool, const std::string&) { called = true; });
     rig.Step(2);
     EXPECT_FALSE(called);
     EXPECT_TRUE(rig.log.Contains("Facebook未初始化"));
@@ -53,9 +55,17 @@ TEST(Login, WithoutAStartedLoginServiceNeitherActionRuns) {
 // The user id names a path in the cloud: only letters, digits, '-' and '_'.
 TEST(Login, OnlySafeUserIdsReachTheCloud) {
     const std::pair<std::string, bool> ids[] = {
-        {"abc123", true},   {"A-b_C", true},  {std::string(128, 'x'), true}, {"", false},
-        {"../other", false}, {"a/b", false},  {"a b", false},                {"a?auth=x", false},
-        {"a.b", false},     {"ü", false},     {std::string(129, 'x'), false},
+        {"abc123", true},
+        {"A-b_C", true},
+        {std::string(128, 'x'), true},
+        {"", false},
+        {"../other", false},
+        {"a/b", false},
+        {"a b", false},
+        {"a?auth=x", false},
+        {"a.b", false},
+        {"ü", false},
+        {std::string(129, 'x'), false},
     };
     for (const auto& [id, ok] : ids) {
         ServicesRig rig;
@@ -77,9 +87,9 @@ protected:
         Device(const std::string& url, const std::string& user, long timeoutMs = 2000)
             : rig(ServicesRig::Options{.withCloud = false, .lifecycle = true}),
               rest(rig.harness().runtime(), platform::RestCloudConfig{.baseUrl = url,
-                                                                       .tokenEnv = "HOTPLATE_TEST_CLOUD_TOKEN",
-                                                                       .connectTimeoutMs = 1000,
-                                                                       .timeoutMs = timeoutMs}) {
+                                                                      .tokenEnv = "HOTPLATE_TEST_CLOUD_TOKEN",
+                                                                      .connectTimeoutMs = 1000,
+                                                                      .timeoutMs = timeoutMs}) {
             rig.login.nextResult.token = {user, ""};
             PlatformServices::Instance().Install({&rig.ads, &rig.analytics, &rig.login, &rest, &rig.device});
             FirebaseManager::initFirebase();
@@ -130,7 +140,8 @@ TEST_F(LoginLoopback, SecondDeviceWithMoreKeysTakesTheCopyAndFaultsChangeNothing
         PlatformServices::Instance().Reset();
     }
 
-    for (auto fault : {platformtest::LoopbackDbServer::Fault::Error500, platformtest::LoopbackDbServer::Fault::Slow}) {
+    for (auto fault :
+         {platformtest::LoopbackDbServer::Fault::Error500, platformtest::LoopbackDbServer::Fault::Slow}) {
         server.SetFault(fault, 1500);
         Device laptop(server.baseUrl(), "player-1", 400);
         laptop.rig.save().GameData.keyCount = 1;

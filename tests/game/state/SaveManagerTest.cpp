@@ -14,11 +14,11 @@
 #include "MyFramework/RecordFileStore.h"
 #include "engine/Log.h"
 #include "engine/testing/Harness.h"
-#include "state/GlobalValues.h"
+#include "game/state/ConfigTestSupport.h"
 #include "state/GameManagerRepair.h"
+#include "state/GlobalValues.h"
 #include "state/SaveManager.h"
 #include "state/config/ConfigLoader.h"
-#include "game/state/ConfigTestSupport.h"
 
 namespace fs = std::filesystem;
 using engine::testing::Harness;
@@ -40,7 +40,9 @@ struct ConsoleCapture {
             if (l.rfind(prefix, 0) == 0) out.push_back(l.substr(prefix.size()));
         return out;
     }
-    bool Has(const std::string& line) const { return std::find(lines.begin(), lines.end(), line) != lines.end(); }
+    bool Has(const std::string& line) const {
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    }
 };
 
 void WriteBytes(const fs::path& p, const std::string& bytes) {
@@ -108,8 +110,8 @@ TEST(SaveManagerStart, FirstLaunchCreatesAndSavesEveryRecordInOrder) {
     Harness h;
     ConsoleCapture console;
     SaveManager save;
-    EXPECT_EQ(console.Saved(),
-              (std::vector<std::string>{"TimeData", "AccountData", "GameProgressData", "SettingData", "GiftData"}));
+    EXPECT_EQ(console.Saved(), (std::vector<std::string>{"TimeData", "AccountData", "GameProgressData",
+                                                         "SettingData", "GiftData"}));
     EXPECT_TRUE(console.Has("GiftData null"));
     EXPECT_TRUE(console.Has("New Save"));
     for (const char* f : {"AccountData", "GameData", "TimeData", "SettingData", "GiftData"})
@@ -152,10 +154,12 @@ TEST(SaveManagerStart, GetRestaurantDataGrowsListsAndNeverSaves) {
 class InfiniteEnergy : public ::testing::Test {
 protected:
     void SetUp() override {
-        EventMgr::AddEventListener(EventType::UPDATE_INFIENERGY, CallBack<int>(this, &InfiniteEnergy::OnLeft));
+        EventMgr::AddEventListener(EventType::UPDATE_INFIENERGY,
+                                   CallBack<int>(this, &InfiniteEnergy::OnLeft));
     }
     void TearDown() override {
-        EventMgr::RemoveEventListener(EventType::UPDATE_INFIENERGY, CallBack<int>(this, &InfiniteEnergy::OnLeft));
+        EventMgr::RemoveEventListener(EventType::UPDATE_INFIENERGY,
+                                      CallBack<int>(this, &InfiniteEnergy::OnLeft));
     }
     void OnLeft(int s) { posted.push_back(s); }
     void SaveWindow(int seconds, double startedSecondsAgo) {
