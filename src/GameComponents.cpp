@@ -7,6 +7,10 @@
 #include "level/kitchen/KitchenComponents.h"
 #include "services/ServiceComponents.h"
 #include "state/MainRoadComponents.h"
+#include "ui/level/LevelUiComponents.h"
+#include "ui/menus/MenuComponents.h"
+#include "ui/offers/OfferComponents.h"
+#include "ui/popups/PopupComponents.h"
 
 void RegisterGameComponents() {
     // Each part registers what it builds on first and ignores repeated calls.
@@ -17,4 +21,8 @@ void RegisterGameComponents() {
     RegisterDrinkElementComponents();
     RegisterPlateMakeElementComponents();
     RegisterCustomerComponents();
+    RegisterPopupComponents();
+    RegisterLevelUiComponents();
+    RegisterMenuComponents();
+    RegisterOfferComponents();
 }
