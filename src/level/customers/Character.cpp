@@ -155,27 +155,21 @@ engine::Coroutine Character::CreateFoodsDelay(std::function<void()> onComplete) 
 }
 
 void Character::Start() {
-    EventMgr::AddEventListener(EventType::GAME_PAUSE_COUNTINUE, this, &Character::OnPauseOrContinue);
-    listening_ = true;
-}
-
-void Character::OnDestroy() {
-    if (listening_)
-        EventMgr::RemoveEventListener(EventType::GAME_PAUSE_COUNTINUE, this, &Character::OnPauseOrContinue);
-    listening_ = false;
-    ListenWalkInPause(false);
+    subs_.Listen(EventType::GAME_PAUSE_COUNTINUE, this, &Character::OnPauseOrContinue);
 }
 
 void Character::ListenWalkInPause(bool on) {
-    const CallBack<bool> cb(this, "walkInPause", [this](bool pause) {
-        if (pause)
-            currTweener.Pause();
-        else
-            currTweener.Play();
-    });
-    if (on && !walkInListening_) EventMgr::AddEventListener(EventType::GAME_PAUSE_COUNTINUE, cb);
-    if (!on && walkInListening_) EventMgr::RemoveEventListener(EventType::GAME_PAUSE_COUNTINUE, cb);
-    walkInListening_ = on;
+    if (!on) {
+        walkIn_.Clear();
+        return;
+    }
+    if (!walkIn_.empty()) return;
+    walkIn_.Listen(EventType::GAME_PAUSE_COUNTINUE, CallBack<bool>(this, "walkInPause", [this](bool pause) {
+                       if (pause)
+                           currTweener.Pause();
+                       else
+                           currTweener.Play();
+                   }));
 }
 
 void Character::Update() {

@@ -248,17 +248,15 @@ CustomerMgr::Order CustomerMgr::GetCustomerFoods() {
 }
 
 void CustomerMgr::Start() {
-    EventMgr::AddEventListener(EventType::START_GAME, this, &CustomerMgr::StartGame);
-    EventMgr::AddEventListener(EventType::GAME_CHECK_CUSTOMER_OVER, this, &CustomerMgr::OnCheckCustomerOver);
-    EventMgr::AddEventListener(EventType::GAMEOVER_LEAVE_ALL_CUSTOMERS, this, &CustomerMgr::LeaveAllCustomer);
-    EventMgr::AddEventListener(EventType::SEND_FOOD_TO_CUSTOMER, this, &CustomerMgr::OnGetFood);
-    EventMgr::AddEventListener(EventType::AUTO_SEND_FOOD_TO_CUSTOMER, this, &CustomerMgr::OnAutoGetFood);
-    EventMgr::AddEventListener(EventType::GAME_PAUSE_COUNTINUE, this, &CustomerMgr::OnPasueOrContinue);
-    EventMgr::AddEventListener(EventType::ADD_CUSTOMER, this, &CustomerMgr::OnAddMoreCustomer);
-    EventMgr::AddEventListener(EventType::RECYCLE_CHARACTER_ANIM, this, &CustomerMgr::RecycleCharaterAnim);
-    EventMgr::AddEventListener(EventType::FILL_ALL_CUSTOMER_PROGRESS, this,
-                               &CustomerMgr::FillAllCustomerProgress);
-    listening_ = true;
+    subs_.Listen(EventType::START_GAME, this, &CustomerMgr::StartGame);
+    subs_.Listen(EventType::GAME_CHECK_CUSTOMER_OVER, this, &CustomerMgr::OnCheckCustomerOver);
+    subs_.Listen(EventType::GAMEOVER_LEAVE_ALL_CUSTOMERS, this, &CustomerMgr::LeaveAllCustomer);
+    subs_.Listen(EventType::SEND_FOOD_TO_CUSTOMER, this, &CustomerMgr::OnGetFood);
+    subs_.Listen(EventType::AUTO_SEND_FOOD_TO_CUSTOMER, this, &CustomerMgr::OnAutoGetFood);
+    subs_.Listen(EventType::GAME_PAUSE_COUNTINUE, this, &CustomerMgr::OnPasueOrContinue);
+    subs_.Listen(EventType::ADD_CUSTOMER, this, &CustomerMgr::OnAddMoreCustomer);
+    subs_.Listen(EventType::RECYCLE_CHARACTER_ANIM, this, &CustomerMgr::RecycleCharaterAnim);
+    subs_.Listen(EventType::FILL_ALL_CUSTOMER_PROGRESS, this, &CustomerMgr::FillAllCustomerProgress);
 
     const CustomerContext ctx = CustomerContext::Current();
     if (const LevelPart* tier = ctx.Tier()) {
@@ -273,23 +271,6 @@ void CustomerMgr::Start() {
         ctx.save->SaveGameData();
     }
     InitFoodList();
-}
-
-void CustomerMgr::OnDestroy() {
-    if (!listening_) return;
-    listening_ = false;
-    EventMgr::RemoveEventListener(EventType::START_GAME, this, &CustomerMgr::StartGame);
-    EventMgr::RemoveEventListener(EventType::GAME_CHECK_CUSTOMER_OVER, this,
-                                  &CustomerMgr::OnCheckCustomerOver);
-    EventMgr::RemoveEventListener(EventType::GAMEOVER_LEAVE_ALL_CUSTOMERS, this,
-                                  &CustomerMgr::LeaveAllCustomer);
-    EventMgr::RemoveEventListener(EventType::SEND_FOOD_TO_CUSTOMER, this, &CustomerMgr::OnGetFood);
-    EventMgr::RemoveEventListener(EventType::AUTO_SEND_FOOD_TO_CUSTOMER, this, &CustomerMgr::OnAutoGetFood);
-    EventMgr::RemoveEventListener(EventType::GAME_PAUSE_COUNTINUE, this, &CustomerMgr::OnPasueOrContinue);
-    EventMgr::RemoveEventListener(EventType::ADD_CUSTOMER, this, &CustomerMgr::OnAddMoreCustomer);
-    EventMgr::RemoveEventListener(EventType::RECYCLE_CHARACTER_ANIM, this, &CustomerMgr::RecycleCharaterAnim);
-    EventMgr::RemoveEventListener(EventType::FILL_ALL_CUSTOMER_PROGRESS, this,
-                                  &CustomerMgr::FillAllCustomerProgress);
 }
 
 void CustomerMgr::StartGame() {

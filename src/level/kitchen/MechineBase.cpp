@@ -137,8 +137,7 @@ void MechineBase::SetFill(float v) {
 }
 
 void MechineBase::Start() {
-    EventMgr::AddEventListener(EventType::GAME_PAUSE_COUNTINUE, this, &MechineBase::OnPauseOrContinue);
-    listening_ = true;
+    subs_.Listen(EventType::GAME_PAUSE_COUNTINUE, this, &MechineBase::OnPauseOrContinue);
 }
 
 void MechineBase::Update() {
@@ -147,7 +146,4 @@ void MechineBase::Update() {
 
 void MechineBase::OnDestroy() {
     waveAnim.Kill();
-    if (listening_)
-        EventMgr::RemoveEventListener(EventType::GAME_PAUSE_COUNTINUE, this, &MechineBase::OnPauseOrContinue);
-    listening_ = false;
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "MyFramework/EventMgr.h"
 #include "MyFramework/FSMSystem.h"
 #include "MyFramework/StateID.h"
 #include "engine/Component.h"
@@ -90,5 +91,5 @@ protected:
     void InitBase(int level);
 
 private:
-    bool listening_ = false;
+    EventMgr::Subscriptions subs_;
 };

@@ -159,28 +159,11 @@ void MechineMgr::OnAutoFeed() {
 }
 
 void MechineMgr::Start() {
-    EventMgr::AddEventListener(EventType::CLEAR_ALL_FOODS, this, &MechineMgr::ClearAllFoods);
-    EventMgr::AddEventListener(EventType::CLEAR_ALL_OVERCOOK_FOOD, this, &MechineMgr::ClearAllOvercookFoods);
-    EventMgr::AddEventListener(EventType::FILL_ALL_COMPLETE_FOOD_PROGRESS, this,
-                               &MechineMgr::FillAllCompletedFoodsProgress);
-    EventMgr::AddEventListener(EventType::REFRESH_ULTRACOOK_STATE, this, &MechineMgr::RefreshUltraCookState);
-    EventMgr::AddEventListener(EventType::REFRESH_INSTANTCOOK_STATE, this,
-                               &MechineMgr::RefreshInstantCookState);
-    EventMgr::AddEventListener(EventType::CHECK_AUTO_FEED, this, &MechineMgr::OnAutoFeed);
-    listening_ = true;
-}
-
-void MechineMgr::OnDestroy() {
-    if (!listening_) return;
-    listening_ = false;
-    EventMgr::RemoveEventListener(EventType::CLEAR_ALL_FOODS, this, &MechineMgr::ClearAllFoods);
-    EventMgr::RemoveEventListener(EventType::CLEAR_ALL_OVERCOOK_FOOD, this,
-                                  &MechineMgr::ClearAllOvercookFoods);
-    EventMgr::RemoveEventListener(EventType::FILL_ALL_COMPLETE_FOOD_PROGRESS, this,
-                                  &MechineMgr::FillAllCompletedFoodsProgress);
-    EventMgr::RemoveEventListener(EventType::REFRESH_ULTRACOOK_STATE, this,
-                                  &MechineMgr::RefreshUltraCookState);
-    EventMgr::RemoveEventListener(EventType::REFRESH_INSTANTCOOK_STATE, this,
-                                  &MechineMgr::RefreshInstantCookState);
-    EventMgr::RemoveEventListener(EventType::CHECK_AUTO_FEED, this, &MechineMgr::OnAutoFeed);
+    subs_.Listen(EventType::CLEAR_ALL_FOODS, this, &MechineMgr::ClearAllFoods);
+    subs_.Listen(EventType::CLEAR_ALL_OVERCOOK_FOOD, this, &MechineMgr::ClearAllOvercookFoods);
+    subs_.Listen(EventType::FILL_ALL_COMPLETE_FOOD_PROGRESS, this,
+                 &MechineMgr::FillAllCompletedFoodsProgress);
+    subs_.Listen(EventType::REFRESH_ULTRACOOK_STATE, this, &MechineMgr::RefreshUltraCookState);
+    subs_.Listen(EventType::REFRESH_INSTANTCOOK_STATE, this, &MechineMgr::RefreshInstantCookState);
+    subs_.Listen(EventType::CHECK_AUTO_FEED, this, &MechineMgr::OnAutoFeed);
 }

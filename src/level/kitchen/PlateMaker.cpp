@@ -22,8 +22,7 @@ std::vector<PlateMechine*> PlateMaker::Boxes() const {
 }
 
 void PlateMaker::Start() {
-    EventMgr::AddEventListener(EventType::CHECK_AUTO_FEED, this, &PlateMaker::CheckAutoFeed);
-    listening_ = true;
+    subs_.Listen(EventType::CHECK_AUTO_FEED, this, &PlateMaker::CheckAutoFeed);
     const GameLogic* ctx = MechineBase::LevelContext();
     if (const MechineLevelUp* entry = LineEntry(ctx, _mechineInfo.get(), &MechineIndex)) {
         FoodCount = entry->count;
@@ -47,12 +46,6 @@ void PlateMaker::Start() {
         else
             own[i]->gameObject()->SetActive(false);
     }
-}
-
-void PlateMaker::OnDestroy() {
-    if (listening_)
-        EventMgr::RemoveEventListener(EventType::CHECK_AUTO_FEED, this, &PlateMaker::CheckAutoFeed);
-    listening_ = false;
 }
 
 void PlateMaker::OnGetFood(MechineBase* mechineFrom, int level, const std::shared_ptr<const ExtendFood>& food,

@@ -142,8 +142,7 @@ void PlateMechine::CheckAutoFeed() {
 }
 
 void PlateMechine::Start() {
-    EventMgr::AddEventListener(EventType::CHECK_AUTO_FEED, this, &PlateMechine::CheckAutoFeed);
-    listening_ = true;
+    subs_.Listen(EventType::CHECK_AUTO_FEED, this, &PlateMechine::CheckAutoFeed);
 }
 
 void PlateMechine::Update() {
@@ -152,9 +151,6 @@ void PlateMechine::Update() {
 
 void PlateMechine::OnDestroy() {
     waveAnim.Kill();
-    if (listening_)
-        EventMgr::RemoveEventListener(EventType::CHECK_AUTO_FEED, this, &PlateMechine::CheckAutoFeed);
-    listening_ = false;
 }
 
 bool RoutePlateFood(const std::vector<PlateMechine*>& plates, bool fromLast, const Food& baseFood,

@@ -10,10 +10,8 @@
 #include "state/GameLogic.h"
 
 void SelectionMaker::Start() {
-    EventMgr::AddEventListener(EventType::GAME_PAUSE_COUNTINUE, this, &SelectionMaker::OnPauseGame);
-    EventMgr::AddEventListener(EventType::REFRESH_INSTANTCOOK_STATE, this,
-                               &SelectionMaker::RefreshInstantCookState);
-    listening_ = true;
+    subs_.Listen(EventType::GAME_PAUSE_COUNTINUE, this, &SelectionMaker::OnPauseGame);
+    subs_.Listen(EventType::REFRESH_INSTANTCOOK_STATE, this, &SelectionMaker::RefreshInstantCookState);
     const GameLogic* ctx = MechineBase::LevelContext();
     if (!LineUnlocked(ctx, _mechineInfo.get())) {
         for (const auto& l : lockObjs)
@@ -34,14 +32,6 @@ void SelectionMaker::Start() {
     m_fsm->AddState<SelectionIdle>(StateID::Idle_State, this);
     m_fsm->AddState<SelectionMaking>(StateID::Cook_State, this);
     m_fsm->AddState<SelectionComplete>(StateID::Comlpete_State, this);
-}
-
-void SelectionMaker::OnDestroy() {
-    if (!listening_) return;
-    listening_ = false;
-    EventMgr::RemoveEventListener(EventType::GAME_PAUSE_COUNTINUE, this, &SelectionMaker::OnPauseGame);
-    EventMgr::RemoveEventListener(EventType::REFRESH_INSTANTCOOK_STATE, this,
-                                  &SelectionMaker::RefreshInstantCookState);
 }
 
 void SelectionMaker::RefreshInstantCookState() {
