@@ -5,12 +5,13 @@
 #include "engine/GameObject.h"
 #include "level/kitchen/DropClickEvent.h"
 #include "level/kitchen/KitchenUnlock.h"
+#include "state/GameContext.h"
 #include "state/GameLogic.h"
 
 void MechineMgr::Init() {
     _mechines.clear();
     for (MechineBase* m : gameObject()->GetComponentsInChildren<MechineBase>()) _mechines.push_back(m);
-    const GameLogic* ctx = MechineBase::LevelContext();
+    const GameLogic* ctx = GameContext::Current().logic;
     const int n = int(_mechines.size());
     int level = 0;
     const MechineLevelUp* entry =
@@ -123,7 +124,7 @@ void MechineMgr::FillAllCompletedFoodsProgress() {
 }
 
 void MechineMgr::RefreshUltraCookState() {
-    const GameLogic* ctx = MechineBase::LevelContext();
+    const GameLogic* ctx = GameContext::Current().logic;
     bool on = ctx && ctx->BoostInfo.isUltraCookerOn;
     auto show = [&](engine::Image* img) {
         if (!img) return;
@@ -145,13 +146,13 @@ void MechineMgr::RefreshUltraCookState() {
 }
 
 void MechineMgr::RefreshInstantCookState() {
-    const GameLogic* ctx = MechineBase::LevelContext();
+    const GameLogic* ctx = GameContext::Current().logic;
     bool on = ctx && ctx->BoostInfo.isInstantCookOn;
     for (MechineBase* m : _mechines) m->SetInstantCook(on);
 }
 
 void MechineMgr::OnAutoFeed() {
-    const GameLogic* ctx = MechineBase::LevelContext();
+    const GameLogic* ctx = GameContext::Current().logic;
     if (!ctx || !ctx->BoostInfo.isAutoFeedOn || !isPointerTotal) return;
     auto machines = _mechines;
     for (MechineBase* m : machines)

@@ -5,11 +5,12 @@
 #include "level/kitchen/KitchenUnlock.h"
 #include "level/kitchen/PlateMakeElementBase.h"
 #include "level/kitchen/TempFood.h"
+#include "state/GameContext.h"
 #include "state/GameLogic.h"
 
 namespace {
 bool AutoFeedOn() {
-    const GameLogic* ctx = MechineBase::LevelContext();
+    const GameLogic* ctx = GameContext::Current().logic;
     return ctx && ctx->BoostInfo.isAutoFeedOn;
 }
 }  // namespace
@@ -23,7 +24,7 @@ std::vector<PlateMechine*> PlateMaker::Boxes() const {
 
 void PlateMaker::Start() {
     subs_.Listen(EventType::CHECK_AUTO_FEED, this, &PlateMaker::CheckAutoFeed);
-    const GameLogic* ctx = MechineBase::LevelContext();
+    const GameLogic* ctx = GameContext::Current().logic;
     if (const MechineLevelUp* entry = LineEntry(ctx, _mechineInfo.get(), &MechineIndex)) {
         FoodCount = entry->count;
         MakingTime = float(entry->seconds);
@@ -64,7 +65,7 @@ void PlateMaker::SetComplete() {
     if (!baseFood) return;
     int level = 0;
     if (!baseFood->extendFoods.empty() && baseFood->extendFoods.front())
-        level = EffectiveFoodLevel(MechineBase::LevelContext(), baseFood->extendFoods.front()->foodName);
+        level = EffectiveFoodLevel(GameContext::Current().logic, baseFood->extendFoods.front()->foodName);
     for (PlateMechine* p : Boxes()) {
         if (p->GetCurrentState() != StateID::Idle_State) continue;
         p->ChangeState(StateID::Comlpete_State);

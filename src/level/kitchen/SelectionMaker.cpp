@@ -7,12 +7,13 @@
 #include "engine/motion/SkeletonGraphic.h"
 #include "level/kitchen/KitchenUnlock.h"
 #include "level/kitchen/MechineBase.h"
+#include "state/GameContext.h"
 #include "state/GameLogic.h"
 
 void SelectionMaker::Start() {
     subs_.Listen(EventType::GAME_PAUSE_COUNTINUE, this, &SelectionMaker::OnPauseGame);
     subs_.Listen(EventType::REFRESH_INSTANTCOOK_STATE, this, &SelectionMaker::RefreshInstantCookState);
-    const GameLogic* ctx = MechineBase::LevelContext();
+    const GameLogic* ctx = GameContext::Current().logic;
     if (!LineUnlocked(ctx, _mechineInfo.get())) {
         for (const auto& l : lockObjs)
             if (auto* go = l.Get()) go->SetActive(false);
@@ -35,7 +36,7 @@ void SelectionMaker::Start() {
 }
 
 void SelectionMaker::RefreshInstantCookState() {
-    const GameLogic* ctx = MechineBase::LevelContext();
+    const GameLogic* ctx = GameContext::Current().logic;
     if (!m_fsm || !ctx || !ctx->BoostInfo.isInstantCookOn || GetCurrentState() != StateID::Cook_State) return;
     PlayInstantAnim();
     ChangeState(StateID::Comlpete_State);
