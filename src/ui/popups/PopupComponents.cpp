@@ -4,7 +4,10 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
 #include "ui/popups/PopupBase.h"
+#include "ui/popups/TopBar.h"
+#include "ui/popups/TopBarInGame.h"
 
 void RegisterPopupComponents() {
     static bool done = false;
@@ -18,4 +21,13 @@ void RegisterPopupComponents() {
         .Field("mask", &PopupBase::mask)
         .Field("_group", &PopupBase::_group)
         .Method("OnCloseClick", &PopupBase::OnCloseClick);
+    r.Register<TopBar>("TopBar")
+        .Field("expBar", &TopBar::expBar)
+        .Field("coinBar", &TopBar::coinBar)
+        .Field("diamondBar", &TopBar::diamondBar)
+        .Field("energyBar", &TopBar::energyBar)
+        .Field("otherBars", &TopBar::otherBars);
+    r.Register<TopBarInGame>("TopBarInGame")
+        .Base<TopBar>()
+        .Field("text_Diamond", &TopBarInGame::text_Diamond);
 }
