@@ -6,6 +6,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "ui/popups/PopupBase.h"
+#include "ui/popups/RewardPopup.h"
 #include "ui/popups/TopBar.h"
 #include "ui/popups/TopBarInGame.h"
 
@@ -30,4 +31,11 @@ void RegisterPopupComponents() {
     r.Register<TopBarInGame>("TopBarInGame")
         .Base<TopBar>()
         .Field("text_Diamond", &TopBarInGame::text_Diamond);
+    r.Register<RewardPopup>("RewardPopup")
+        .Field("bar", &RewardPopup::bar)
+        .Field("mask", &RewardPopup::mask)
+        .Field("rewardItem", &RewardPopup::rewardItem)
+        .Field("btn_Claim", &RewardPopup::btn_Claim)
+        .Field("btn_DoubleReward", &RewardPopup::btn_DoubleReward)
+        .Field("targetTrans", &RewardPopup::targetTrans);
 }
