@@ -4,7 +4,9 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/popups/EnergyBar.h"
 #include "ui/popups/PopupBase.h"
 #include "ui/popups/RewardPopup.h"
 #include "ui/popups/TopBar.h"
@@ -38,4 +40,13 @@ void RegisterPopupComponents() {
         .Field("btn_Claim", &RewardPopup::btn_Claim)
         .Field("btn_DoubleReward", &RewardPopup::btn_DoubleReward)
         .Field("targetTrans", &RewardPopup::targetTrans);
+    r.Register<EnergyBar>("EnergyBar")
+        .Field("text_EnergyCount", &EnergyBar::text_EnergyCount)
+        .Field("text_InfiEnergyTimer", &EnergyBar::text_InfiEnergyTimer)
+        .Field("icon", &EnergyBar::icon)
+        .Field("energy", &EnergyBar::energy)
+        .Field("infiEnergy", &EnergyBar::infiEnergy)
+        .Field("btn_AddEnergy", &EnergyBar::btn_AddEnergy)
+        .Method("OnAddEnergyClick", &EnergyBar::OnAddEnergyClick)
+        .Method("OnAddEnergyClickInGame", &EnergyBar::OnAddEnergyClickInGame);
 }
