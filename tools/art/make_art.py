@@ -19,9 +19,10 @@ import rewards
 import customers
 import restaurant0
 import popups
+import guide
 
 ASSETS = os.path.normpath(os.path.join(HERE, "..", "..", "assets"))
-MODULES = [ui, rewards, customers, restaurant0, popups]
+MODULES = [ui, rewards, customers, restaurant0, popups, guide]
 
 
 def generate(root):
