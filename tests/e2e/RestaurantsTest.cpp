@@ -9,8 +9,6 @@
 #include "MyFramework/EventMgr.h"
 #include "e2e/E2eRig.h"
 #include "engine/GameObject.h"
-#include "engine/assets/AssetDatabase.h"
-#include "engine/ui/Image.h"
 #include "level/customers/Character.h"
 #include "level/customers/CustomerFood.h"
 #include "level/kitchen/CookMechine.h"
@@ -39,35 +37,6 @@ protected:
         EventMgr::RemoveEventListener(EventType::GAME_GET_COINS, paid);
         EventMgr::RemoveEventListener(EventType::GAMEOVER_CUSTOMER, over);
         EventMgr::RemoveEventListener(EventType::GAME_LEAVE, angry);
-    }
-
-    // The level panel's part that does not exist yet: the restaurant's table, background and
-    // counter in place of the scene's first restaurant.
-    TableMgr* SetUpKitchen(int r) {
-        auto* panel = engine::GameObject::FindInScenes("Canvas/GamePanel");
-        if (!panel) return nullptr;
-        const std::string art = "prefabs/rusterant/restaurant" + std::to_string(r) + "/";
-        for (auto [child, sprite] : {std::pair{"bg", "background"}, std::pair{"counter", "customer_counter"}})
-            if (auto* go = panel->Find(child))
-                go->GetComponent<engine::Image>()->sprite =
-                    engine::AssetDatabase::Default().LoadSprite(art + sprite);
-        size_t index = panel->childCount();
-        if (auto* old = panel->Find("Table0")) {
-            for (size_t i = 0; i < panel->childCount(); ++i)
-                if (panel->GetChild(i) == old) index = i;
-            old->SetActive(false);
-            engine::Destroy(old);
-        }
-        auto tpl =
-            engine::AssetDatabase::Default().LoadTemplate("prefabs/rusterant/Table" + std::to_string(r));
-        if (!tpl) return nullptr;
-        engine::GameObject* go = tpl->Instantiate(panel);
-        go->SetSiblingIndex(static_cast<int>(index));
-        go->rectTransform()->anchoredPosition = {0, -188};
-        go->rectTransform()->sizeDelta = {1600, 704};
-        auto* table = go->GetComponent<TableMgr>();
-        if (table) GameManager::Instance().GameLogic()->CurrentTable = engine::Ref<TableMgr>(table);
-        return table;
     }
 
     // The dishes still open in the orders of the customers at the counter.
@@ -188,13 +157,10 @@ TEST_P(Restaurants, FirstTierOfTheFirstLevelIsWonWithTaps) {
     ASSERT_TRUE(logic->LevelConfig);
     const LevelPart tier = *logic->LevelConfig;
 
-    TableMgr* table = SetUpKitchen(r);
+    // The level screen loads the restaurant's table and starts the tier after its goal banner.
+    TableMgr* table = logic->CurrentTable.Get();
     ASSERT_NE(table, nullptr);
-    table->Init();
-    harness.Step();
-    EventMgr::TriggerEvent(EventType::START_GAME);
-    table->StartGame();
-    harness.Step();
+    harness.StepSeconds(2.7);
 
     bool shot = false;
     const int frames = 150 * 60;
