@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "GameComponents.h"
+#include "MainRoadComponents.h"
 #include "MyFramework/AssetBundleMgr.h"
 #include "engine/GameObject.h"
 #include "engine/input/EventSystem.h"
@@ -30,7 +31,6 @@
 #include "level/kitchen/Selection.h"
 #include "level/kitchen/TableMgr.h"
 #include "state/GameManager.h"
-#include "state/MainRoadComponents.h"
 
 class E2eRig {
 public:

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 
 #include "MyFramework/CallBack.h"
@@ -15,7 +14,7 @@
 #include "state/GameManager.h"
 #include "state/GlobalValues.h"
 #include "state/SaveManager.h"
-#include "state/config/RewardType.h"
+#include "state/config/RewardTable.h"
 #include "ui/level/GameUI.h"
 
 namespace {
@@ -79,8 +78,8 @@ TEST_F(LevelPlay, TheFirstLevelIsServedToAWinThatIsSavedBeforeTheMap) {
             candyTried = true;
             auto& boosts = *gm.SaveManager().AccountData.boostData;
             boosts.magicCandyCount = 3;
-            const std::map<RewardType, int> granted{{RewardType::Candy, 3}};
-            EventMgr::TriggerEvent<std::map<RewardType, int>, bool>(EventType::ON_GET_REWARD, granted, true);
+            const RewardTable granted{{RewardType::Candy, 3}};
+            EventMgr::TriggerEvent<RewardTable, bool>(EventType::ON_GET_REWARD, granted, true);
             hud->candyObj->onClick.Invoke();
             EXPECT_EQ(boosts.magicCandyCount, 2);
         }

@@ -591,7 +591,7 @@ void GameUI::RefreshBoostButtons() {
     show(cakeObj.Get(), p >= 35, boosts ? boosts->magicLollipopCount : 0);
 }
 
-void GameUI::OnGetReward(std::map<RewardType, int>, bool) {
+void GameUI::OnGetReward(const RewardTable&, bool) {
     RefreshBoostButtons();
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,7 +9,7 @@
 #include "engine/motion/Tween.h"
 #include "state/LoseType.h"
 #include "state/config/MapConfig.h"
-#include "state/config/RewardType.h"
+#include "state/config/RewardTable.h"
 
 namespace engine {
 class Button;
@@ -106,7 +105,7 @@ public:
     void OnCustomerLeave(engine::RectTransform* customer);
     void OnOvercooked(engine::RectTransform* machine);
     void RefreshComboTime();
-    void OnGetReward(std::map<RewardType, int> rewards, bool canShowTotal);
+    void OnGetReward(const RewardTable& rewards, bool canShowTotal);
 
     // The goal kinds of the banner's table.
     enum class Goal { None, Coins, Dishes, Likes };

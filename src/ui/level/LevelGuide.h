@@ -8,8 +8,8 @@ class GameObject;
 class RectTransform;
 }  // namespace engine
 
-// One step of the tutorial overlay as the level screen asks for it. The overlay itself is its own
-// component; it plugs in through Show and IsShowing.
+// One step of the tutorial overlay as the level screen asks for it: a text key, its bar's place
+// (TextPosition's values), rings, and the object whose gesture ends the step.
 struct LevelGuideStep {
     std::string textKey;
     int textPosition = 4;  // Middle_Center
@@ -24,7 +24,7 @@ public:
     enum TextPosition { Top_Left = 0, Bottom_Left = 6, Bottom_Center = 7 };
 
     // Shows one step under parent and calls onComplete when the player has done it; false when
-    // no overlay could be shown.
+    // no overlay could be shown. The tutorial overlay by default; tests put a recorder here.
     using ShowFn = std::function<bool(engine::GameObject* parent, const LevelGuideStep& step,
                                       std::function<void()> onComplete)>;
     static ShowFn& Show();

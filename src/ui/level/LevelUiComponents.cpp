@@ -10,6 +10,7 @@
 #include "level/customers/CustomerComponents.h"
 #include "level/customers/CustomerMgr.h"
 #include "level/kitchen/TableMgr.h"
+#include "ui/level/FingerTip.h"
 #include "ui/level/GamePanel.h"
 #include "ui/level/GameUI.h"
 #include "ui/level/HudBoostIntro.h"
@@ -56,4 +57,8 @@ void RegisterLevelUiComponents() {
         .Method("OnPauseClick", &GameUI::OnPauseClick)
         .Method("OnCandyClick", &GameUI::OnCandyClick)
         .Method("OnCakeClick", &GameUI::OnCakeClick);
+    r.Register<FingerTip>("FingerTip")
+        .Field("finger", &FingerTip::finger)
+        .Field("_customerMgr", &FingerTip::_customerMgr)
+        .Method("ResetTimer", &FingerTip::ResetTimer);
 }

@@ -76,6 +76,8 @@ protected:
         Util::SetAssets(&assets);
         AudioMgr::Instance().SetAssets(&assets);
         AudioMgr::Instance().SetupAudio(true, true);
+        overlay = LevelGuide::Show();
+        overlayShowing = LevelGuide::IsShowing();
         LevelGuide::Show() = [this](engine::GameObject*, const LevelGuideStep& s,
                                     std::function<void()> done) {
             guides.push_back(s.textKey);
@@ -95,7 +97,8 @@ protected:
     void TearDown() override {
         if (root) engine::Destroy(root);
         game.harness.Step();
-        LevelGuide::Show() = nullptr;
+        LevelGuide::Show() = overlay;
+        LevelGuide::IsShowing() = overlayShowing;
         Util::SetAssets(nullptr);
         AudioMgr::Instance().SetAssets(nullptr);
         engine::Log::SetSink(previousSink);
@@ -186,6 +189,8 @@ protected:
     std::vector<std::string> guides, errors;
     std::function<void()> guideDone;
     LevelGuideStep lastGuide;
+    LevelGuide::ShowFn overlay;
+    std::function<bool()> overlayShowing;
     engine::Log::Sink previousSink;
     int64_t startedAt = -1;
     int leaveAll = 0, checkOver = 0, discardAnims = 0;
@@ -512,7 +517,7 @@ TEST_F(Hud, ReturningToTheForegroundPausesOnlyARunningTier) {
         EXPECT_EQ(Popups("PausePopup"), 0);
         ui->OnApplicationPause(false);
         EXPECT_EQ(Popups("PausePopup"), c.opens ? 1 : 0);
-        LevelGuide::IsShowing() = nullptr;
+        LevelGuide::IsShowing() = overlayShowing;
         engine::Destroy(root);
         root = nullptr;
         game.harness.Step();
