@@ -3,6 +3,7 @@
 // the saved records prepared before the scene is built.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "state/GlobalValues.h"
 #include "state/SaveManager.h"
 #include "state/config/MapConfig.h"
+#include "state/save/RecordLists.h"
 #include "ui/menus/MainPanel.h"
 #include "ui/menus/MapView.h"
 
@@ -26,10 +28,8 @@ class MapScreenRig {
 public:
     MapScreenRig() {
         RegisterGameComponents();
-        gm.ResetForTests();
         AssetBundleMgr::Instance().Clear();
-        gm.services().loadScene = [](const std::string&) {};
-        gm.Init();
+        Restart();
         previousSink_ =
             engine::Log::SetSink([this](engine::LogLevel, std::string_view m) { logs.emplace_back(m); });
         EventMgr::AddEventListener(EventType::SHOW_LEVEL_POPUP, asked);
@@ -55,6 +55,20 @@ public:
     MapScreenRig(const MapScreenRig&) = delete;
     MapScreenRig& operator=(const MapScreenRig&) = delete;
 
+    // The game started again, with no scene shown: on new records, or on those saved so far.
+    void Restart(bool fresh = true) {
+        CloseScene();
+        gm.ResetForTests();
+        if (fresh) std::filesystem::remove_all(harness.dataDir() / "Save");
+        gm.services().loadScene = [](const std::string&) {};
+        gm.Init();
+    }
+
+    void CloseScene() {
+        for (const auto& root : harness.scene().roots()) engine::Destroy(root.get());
+        harness.Step();
+    }
+
     SaveManager& save() { return gm.SaveManager(); }
     GlobalValues& values() { return gm.GlobalValues(); }
 
@@ -78,10 +92,11 @@ public:
         FAIL() << "no level " << level;
     }
 
-    MainPanel* Open() {
+    // Builds the scene (the entry checks run), then plays its first frame unless asked not to.
+    MainPanel* Open(bool firstFrame = true) {
         std::string error;
         EXPECT_TRUE(engine::AssetDatabase::Default().BuildScene("Main", harness.scene(), &error)) << error;
-        harness.Step();
+        if (firstFrame) harness.Step();
         opened = harness.framesStepped();
         auto* go = engine::GameObject::FindInScenes("Canvas/MainPanel");
         return go ? go->GetComponent<MainPanel>() : nullptr;
