@@ -199,3 +199,23 @@ scene = {"children": [
 
 with open(os.path.join(ROOT, "scenes/Main.json"), "w") as f:
     f.write(json.dumps(scene, indent=1) + "\n")
+
+# The coming-soon notice: a board that pops in over the map and goes by itself, never blocking a tap.
+notice = {
+    "name": "ResCommingPopup", "rect": {"anchor": "stretch"},
+    "components": {"AutoDestroy": {"time": 2.2}},
+    "children": [
+        {"name": "Bar", "rect": {"anchor": "center", "pos": [0, 40], "size": [560, 250]},
+         "components": {"Image": {"sprite": "common/popup_frame", "type": "Sliced", "raycastTarget": False}},
+         "children": [
+             {"name": "Ribbon", "rect": {"anchor": "top", "pos": [0, -6], "size": [400, 90]},
+              "components": {"Image": {"sprite": "common/popup_ribbon", "type": "Sliced", "raycastTarget": False}},
+              "children": [{"name": "Title", "rect": {"anchor": "stretch", "pos": [0, 6]},
+                            "components": {"Text": text(36), "LocalText": {"key": "res_coming_title"}}}]},
+             {"name": "Sign", "rect": {"anchor": "left", "pos": [100, -30], "size": [130, 120]},
+              "components": {"Image": {"sprite": "prefabs/maps/map1/coming_soon_sign", "raycastTarget": False}}},
+             {"name": "Text", "rect": {"anchor": "center", "pos": [70, -30], "size": [330, 120]},
+              "components": {"Text": text(28, "#5B3A2E", outlineWidth=0), "LocalText": {"key": "res_coming_text"}}}]}]}
+
+with open(os.path.join(ROOT, "prefabs/popups/ResCommingPopup.json"), "w") as f:
+    f.write(json.dumps(notice, indent=1) + "\n")

@@ -154,7 +154,8 @@ void HouseView::OnUnlockRestaurant(int totalRes) {
         .currRestaurant = local;
     Record(progress.currMap, local).isUnlocked = true;
 
-    engine::Ref<engine::GameObject> mask = engine::GameObject::FindInScenes("Canvas/MainPanel/Mask");
+    engine::GameObject* canvas = Util::CurrentCanvas();
+    engine::Ref<engine::GameObject> mask = canvas ? canvas->Find("MainPanel/Mask") : nullptr;
     if (mask) mask->SetActive(true);
     if (keyBar) keyBar->SetActive(false);
     if (engine::Image* house = HouseImage(); house && unlockRes) house->SetSprite(unlockRes);

@@ -10,8 +10,11 @@
 #include "state/GlobalValues.h"
 #include "ui/menus/HouseView.h"
 
+// Scrolled at creation, so that whoever asks for a house's position right after (the first
+// tutorial's ring) gets where it is drawn.
 void MapView::Awake() {
     CollectHouses();
+    ScrollToSelected();
 }
 
 void MapView::CollectHouses() {
@@ -35,7 +38,7 @@ engine::Vector2 MapView::GetHousePos2(int totalRes) const {
     return h ? h->gameObject()->rectTransform()->anchoredPosition : engine::Vector2{0, 0};
 }
 
-void MapView::Start() {
+void MapView::ScrollToSelected() {
     auto* scroll = gameObject()->GetComponent<engine::ScrollRect>();
     const float w = scroll && scroll->content ? scroll->content->sizeDelta.x : 0;
     const int selected = GameManager::Instance().GlobalValues().SelectRestaurant;

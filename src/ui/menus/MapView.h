@@ -28,9 +28,9 @@ public:
 
 protected:
     void Awake() override;
-    void Start() override;
 
 private:
     void CollectHouses();
+    void ScrollToSelected();
     float openedAt_ = 0.5f;
 };

@@ -96,7 +96,8 @@ public:
     MainPanel* Open(bool firstFrame = true) {
         std::string error;
         EXPECT_TRUE(engine::AssetDatabase::Default().BuildScene("Main", harness.scene(), &error)) << error;
-        if (firstFrame) harness.Step();
+        // The panel shows the map in its first frame; the houses start in the next.
+        if (firstFrame) harness.Step(2);
         opened = harness.framesStepped();
         auto* go = engine::GameObject::FindInScenes("Canvas/MainPanel");
         return go ? go->GetComponent<MainPanel>() : nullptr;
