@@ -5,6 +5,11 @@ import json
 import os
 import sys
 
+sys.dont_write_bytecode = True  # keep tools/content free of caches
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import outcheck  # noqa: E402
+
+outcheck.check_if_asked(__file__)
 REPO = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(REPO, "assets")
 P = "Canvas/MainPanel/"
@@ -105,31 +110,47 @@ def corner_button(name, icon, key, method, anchor, pos, size=104):
     return b
 
 
-def counter(name, icon, field, x, icon_name):
-    return {"name": name, "rect": {"anchor": "top", "pos": [x, -44], "size": [210, 56]},
+def counter(name, icon, field, x, icon_name, extra=()):
+    return {"name": name, "rect": {"anchor": "top", "pos": [x, -41], "size": [200, 56]},
             "components": {"Image": {"sprite": A + "header_plate", "type": "Sliced", "raycastTarget": False}},
             "children": [
                 {"name": icon_name, "rect": {"anchor": "left", "pos": [6, 0], "size": [64, 64]},
                  "components": {"Image": {"sprite": icon, "raycastTarget": False}}},
                 {"name": field, "rect": {"anchor": "stretch", "pos": [22, 0]},
-                 "components": {"Text": text(30, text="0")}}]}
+                 "components": {"Text": text(30, text="0")}}] + list(extra)}
 
 
-header = {"name": "Top", "rect": {"anchor": "top-stretch", "pivot": [0.5, 1], "pos": [0, 0], "size": [0, 96]}, "children": [
-    {"name": "LevelBar", "rect": {"anchor": "top-left", "pos": [190, -44], "size": [250, 40]},
+T = P + "Top/"
+energy = counter("EnergyBar", "common/energy", "text_EnergyCount", 140, "Icon", [
+    {"name": "text_InfiEnergyTimer", "active": False, "rect": {"anchor": "stretch", "pos": [22, 0]},
+     "components": {"Text": text(24, text="")}},
+    {"name": "btn_AddEnergy", "rect": {"anchor": "right", "pos": [-4, 0], "size": [48, 48]},
+     "components": {"Image": {"sprite": "prefabs/popups/btn_add", "raycastTarget": True},
+                    "Button": {"onClick": {"target": T + "EnergyBar", "method": "OnAddEnergyClick"}}}}])
+energy["components"]["EnergyBar"] = {
+    "text_EnergyCount": T + "EnergyBar/text_EnergyCount", "text_InfiEnergyTimer": T + "EnergyBar/text_InfiEnergyTimer",
+    "icon": T + "EnergyBar/Icon", "energy": "common/energy", "infiEnergy": "rewardicons/InifLife",
+    "btn_AddEnergy": T + "EnergyBar/btn_AddEnergy"}
+
+header = {"name": "Top", "rect": {"anchor": "top-stretch", "pivot": [0.5, 1], "pos": [0, 0], "size": [0, 96]},
+          "components": {"TopBar": {"expBar": T + "LevelBar", "coinBar": T + "CoinBar", "diamondBar": T + "DiamondBar",
+                                    "energyBar": T + "EnergyBar"}},
+          "children": [
+    {"name": "LevelBar", "rect": {"anchor": "top", "pos": [-500, -41], "size": [190, 40]},
      "components": {"Image": {"sprite": "common/bar_back", "type": "Sliced", "raycastTarget": False}},
      "children": [
          {"name": "fill_Exp", "rect": {"anchor": "stretch", "pos": [14, 0], "size": [-28, -12]},
           "components": {"Image": {"sprite": "common/bar_fill_blue", "type": "Filled", "fillMethod": "Horizontal",
                                    "fillAmount": 0, "raycastTarget": False}}},
-         {"name": "text_exp", "rect": {"anchor": "stretch", "pos": [20, 0]},
+         {"name": "text_exp", "rect": {"anchor": "stretch", "pos": [30, 0]},
           "components": {"Text": text(24, text="0/250")}},
-         {"name": "Star", "rect": {"anchor": "left", "pos": [-10, 0], "size": [92, 92]},
+         {"name": "Star", "rect": {"anchor": "left", "pos": [-4, 0], "size": [84, 84]},
           "components": {"Image": {"sprite": "common/star_on", "raycastTarget": False}},
           "children": [{"name": "text_Level", "rect": {"anchor": "stretch", "pos": [0, -4]},
-                        "components": {"Text": text(32, text="1")}}]}]},
-    counter("CoinBar", "common/coin", "text_Coins", -40, "coinTarget"),
-    counter("DiamondBar", "common/diamond", "text_Diamond", 210, "DiamondIcon"),
+                        "components": {"Text": text(30, text="1")}}]}]},
+    counter("DiamondBar", "common/diamond", "text_Diamond", -276, "Icon"),
+    counter("CoinBar", "common/coin", "text_Coins", -66, "Icon"),
+    energy,
 ]}
 
 side_scroll = {"name": "ButtonScroll", "rect": {"anchor": "top-right", "pivot": [0.5, 1], "pos": [-80, -150],
@@ -176,7 +197,7 @@ dropdown = {"name": "tog_DropDown", "rect": {"anchor": "top-right", "pos": [-64,
 panel_refs = {"mask": P + "Mask", "rewardIcon": P + "RewardIcon", "expSp": "common/star_on",
               "text_exp": P + "Top/LevelBar/text_exp", "fill_Exp": P + "Top/LevelBar/fill_Exp",
               "text_Level": P + "Top/LevelBar/Star/text_Level", "text_Coins": P + "Top/CoinBar/text_Coins",
-              "text_Diamond": P + "Top/DiamondBar/text_Diamond", "coinTarget": P + "Top/CoinBar/coinTarget",
+              "text_Diamond": P + "Top/DiamondBar/text_Diamond", "coinTarget": P + "Top/CoinBar/Icon",
               "buttonScroll": P + "ButtonScroll", "tog_DropDown": P + "tog_DropDown",
               "btn_Debug": P + "tog_DropDown/Content/btn_Debug", "scrollArrows": P + "ScrollArrows",
               "bankProgress": A + "bank_fill", "bankFull": A + "bank_full",

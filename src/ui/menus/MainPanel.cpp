@@ -6,6 +6,7 @@
 #include "MyFramework/AudioMgr.h"
 #include "MyFramework/DebugMgr.h"
 #include "MyFramework/EventMgr.h"
+#include "MyFramework/LocalizationMgr.h"
 #include "MyFramework/Util.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -24,11 +25,11 @@
 #include "state/SaveManager.h"
 #include "ui/menus/HouseView.h"
 #include "ui/menus/MapView.h"
+#include "ui/popups/GuidePopup.h"
+#include "ui/popups/GuideStep.h"
 
 namespace tw = engine::tween;
 
-std::function<bool(engine::GameObject*, const MainPanel::GuideRequest&, std::function<void()>)>
-    MainPanel::openGuide;
 std::function<bool(engine::GameObject*, std::function<void()>)> MainPanel::openLevelUp;
 
 namespace {
@@ -210,21 +211,28 @@ void MainPanel::CheckGuide() {
         return;
     }
     GuideRequest step;
-    step.textKey = "guide_select_shop";
-    step.textPosition = "Top_Right";
-    step.emotion = "Happy";
-    step.pointer = "PointClick";
-    step.showFinger = true;
+    step.text = LocalizationMgr::Instance().GetValue("guide_select_shop");
     step.ringScale = 2.5f;
     const engine::Vector3 at = house->gameObject()->rectTransform()->position();
     step.ringPosition = {at.x - 0.35f * kWorldUnit, at.y + 0.35f * kWorldUnit, at.z};
     step.target = house->gameObject();
     lastGuide_ = step;
-    engine::Ref<MainPanel> self = this;
-    if (!openGuide || !openGuide(gameObject()->parent(), step, [self] {
-            if (self) self->HideMask();
-        }))
+    GuidePopup* guide = GuidePopup::CreateGuide(gameObject()->parent());
+    if (!guide) {
         engine::Log::Warning("map screen: the tutorial overlay is not available");
+        return;
+    }
+    engine::Ref<MainPanel> self = this;
+    guide
+        ->Append(GuideStep::DOStep()
+                     .SetStep(step.text, house->gameObject(), TextPosition::Top_Right, TextEmotion::Happy)
+                     .SetPointType(PointerType::PointClick)
+                     .SetTargetScale(step.ringScale)
+                     .SetShowFinger(true)
+                     .ResetTargetPos(step.ringPosition))
+        .OnComplete([self] {
+            if (self) self->HideMask();
+        });
 }
 
 void MainPanel::OnClickRes(int localRes) {

@@ -62,21 +62,15 @@ public:
     static constexpr float kMaskFallback = 2.5f;
     static constexpr int64_t kBankWindowSeconds = 129600;
 
-    // The first-map tutorial as the tutorial overlay is asked to show it.
+    // What the first-map tutorial was asked to show (the overlay copies it into its step).
     struct GuideRequest {
-        std::string textKey;
-        std::string textPosition;  // TextPosition name
-        std::string emotion;       // TextEmotion name
-        std::string pointer;       // PointerType name
-        bool showFinger = true;
+        std::string text;
         float ringScale = 1;
         engine::Vector3 ringPosition;
         engine::Ref<engine::GameObject> target;
     };
-    // Overlays and popups other modules own, reached without knowing their classes; each returns
-    // false when it could not open. Unset, the map screen logs and goes on without them.
-    static std::function<bool(engine::GameObject* parent, const GuideRequest&, std::function<void()> done)>
-        openGuide;
+    // The level-up popup, reached without knowing its class; false when it could not open. Unset,
+    // the map screen logs and goes on without it.
     static std::function<bool(engine::GameObject* parent, std::function<void()> onClaimComplete)> openLevelUp;
 
     const char* TypeName() const override { return "MainPanel"; }

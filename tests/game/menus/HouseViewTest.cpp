@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/menus/MapScreenRig.h"
 #include "ui/menus/HouseView.h"
+#include "ui/popups/GuidePopup.h"
 
 namespace {
 
@@ -181,13 +182,11 @@ TEST_F(Houses, TheFirstTutorialPointsAtTheCurrentRestaurantAndReplacesTheQueue) 
     MainPanel* panel = Open();
     ASSERT_NE(panel, nullptr);
     harness.StepSeconds(1);
-    EXPECT_EQ(guides, 1);
+    EXPECT_TRUE(GuidePopup::IsShowingGuide());
     const auto* step = panel->lastGuide();
     ASSERT_NE(step, nullptr);
     EXPECT_EQ(step->target.Get(), House(0)->gameObject());
-    EXPECT_EQ(step->textKey, "guide_select_shop");
-    EXPECT_EQ(step->textPosition, "Top_Right");
-    EXPECT_EQ(step->pointer, "PointClick");
+    EXPECT_EQ(step->text, "Select a shop before entering the level");
     EXPECT_FLOAT_EQ(step->ringScale, 2.5f);
     const auto at = House(0)->gameObject()->rectTransform()->position();
     EXPECT_FLOAT_EQ(step->ringPosition.x, at.x - 0.35f * MainPanel::kWorldUnit);

@@ -15,6 +15,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/assets/AssetDatabase.h"
+#include "engine/input/EventSystem.h"
 #include "engine/testing/Harness.h"
 #include "state/GameManager.h"
 #include "state/GlobalValues.h"
@@ -38,16 +39,10 @@ public:
             claim = std::move(done);
             return true;
         };
-        MainPanel::openGuide = [this](engine::GameObject*, const MainPanel::GuideRequest&,
-                                      std::function<void()>) {
-            ++guides;
-            return true;
-        };
     }
     virtual ~MapScreenRig() {
         EventMgr::RemoveEventListener(EventType::SHOW_LEVEL_POPUP, asked);
         MainPanel::openLevelUp = nullptr;
-        MainPanel::openGuide = nullptr;
         engine::Log::SetSink(previousSink_);
         gm.ResetForTests();
         AssetBundleMgr::Instance().Clear();
@@ -125,7 +120,7 @@ public:
     std::vector<int> shown;
     std::vector<int64_t> levelUps;
     std::function<void()> claim;
-    int guides = 0;
+    engine::EventSystem events{harness.runtime()};
     int64_t opened = 0;
     CallBack<int> asked{static_cast<engine::Object*>(nullptr), "MapScreenRig.asked",
                         [this](int r) { shown.push_back(r); }};
