@@ -64,6 +64,13 @@ TEST_F(MapScreen, PlayLeadsAReturningPlayerToTheMapAndTheQueueAsksForTheCurrentR
     ASSERT_TRUE(events.Tap("Canvas/MainPanel/Map0(Clone)/Viewport/Content/House0"));
     harness.Step();
     EXPECT_EQ(GameManager::Instance().GlobalValues().SelectRestaurant, 0);
+
+    // Past the first map's last restaurant: the second map and its coming-soon notice.
+    EventMgr::TriggerEvent<int>(EventType::CLICK_RESTAURANT, 4);
+    harness.StepSeconds(0.3);
+    EXPECT_EQ(panel->currMap->name(), "Map1(Clone)");
+    EXPECT_NE(engine::GameObject::FindInScenes("Canvas/ResCommingPopup(Clone)"), nullptr);
+    Shot("map1");
 }
 
 }  // namespace

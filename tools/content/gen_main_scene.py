@@ -235,8 +235,8 @@ notice = {
                             "components": {"Text": text(36), "LocalText": {"key": "res_coming_title"}}}]},
              {"name": "Sign", "rect": {"anchor": "left", "pos": [100, -30], "size": [130, 120]},
               "components": {"Image": {"sprite": "prefabs/maps/map1/coming_soon_sign", "raycastTarget": False}}},
-             {"name": "Text", "rect": {"anchor": "center", "pos": [70, -30], "size": [330, 120]},
-              "components": {"Text": text(28, "#5B3A2E", outlineWidth=0), "LocalText": {"key": "res_coming_text"}}}]}]}
+             {"name": "Text", "rect": {"anchor": "center", "pos": [70, -34], "size": [330, 150]},
+              "components": {"Text": text(26, "#5B3A2E", outlineWidth=0, resizeTextForBestFit=True, resizeTextMinSize=16, resizeTextMaxSize=26), "LocalText": {"key": "res_coming_text"}}}]}]}
 
 with open(os.path.join(ROOT, "prefabs/popups/ResCommingPopup.json"), "w") as f:
     f.write(json.dumps(notice, indent=1) + "\n")
