@@ -21,9 +21,10 @@ import restaurant0
 import popups
 import guide
 import level_hud
+import mapscreen
 
 ASSETS = os.path.normpath(os.path.join(HERE, "..", "..", "assets"))
-MODULES = [ui, rewards, customers, restaurant0, popups, guide, level_hud]
+MODULES = [ui, rewards, customers, restaurant0, popups, guide, level_hud, mapscreen]
 
 
 def generate(root):
