@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <csignal>
 #include <string>
 
 #include "engine/Log.h"
@@ -11,6 +12,37 @@ namespace engine {
 namespace {
 Application* g_app = nullptr;
 constexpr int64_t kMaxFrameUs = 100'000;  // a stall (debugger, window drag) counts as one slow frame
+
+// SIGINT and SIGTERM ask the game to quit as a player closing it would (stamp, save); the loop
+// picks the request up at the next frame.
+volatile std::sig_atomic_t g_quitSignal = 0;
+extern "C" void OnQuitSignal(int) {
+    g_quitSignal = 1;
+}
+
+// Installs the handlers for the life of the loop and puts back what was there (SDL's own, in a
+// window) afterwards.
+class QuitSignals {
+public:
+    QuitSignals() {
+        g_quitSignal = 0;
+        struct sigaction sa {};
+        sa.sa_handler = OnQuitSignal;
+        sigemptyset(&sa.sa_mask);
+        sigaction(SIGINT, &sa, &oldInt_);
+        sigaction(SIGTERM, &sa, &oldTerm_);
+    }
+    ~QuitSignals() {
+        sigaction(SIGINT, &oldInt_, nullptr);
+        sigaction(SIGTERM, &oldTerm_, nullptr);
+    }
+    QuitSignals(const QuitSignals&) = delete;
+    QuitSignals& operator=(const QuitSignals&) = delete;
+
+private:
+    struct sigaction oldInt_ {};
+    struct sigaction oldTerm_ {};
+};
 }  // namespace
 
 Application::Application(Runtime& runtime, Options options) : runtime_(runtime), options_(options) {
@@ -77,8 +109,10 @@ int Application::Run() {
     const bool fixed = options_.headless;
     uint64_t freq = SDL_GetPerformanceFrequency();
     uint64_t last = SDL_GetPerformanceCounter();
+    QuitSignals signals;
     for (int64_t frame = 0; !runtime_.hasQuit(); ++frame) {
         PumpEvents();
+        if (g_quitSignal) runtime_.Quit();
         bool last_frame = options_.frames >= 0 && frame + 1 >= options_.frames;
         if (last_frame) {
             runtime_.Quit();
