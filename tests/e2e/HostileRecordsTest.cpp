@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <climits>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,7 @@
 #include "e2e/E2eRig.h"
 #include "engine/serialization/NrbfBytes.h"
 #include "engine/serialization/NrbfWriter.h"
+#include "engine/ui/Text.h"
 #include "state/SaveManager.h"
 
 namespace fs = std::filesystem;
@@ -158,6 +160,29 @@ TEST(HostileRecords, EveryStartReachesTheStartScreenAndKeepsTheBadFileAside) {
         EXPECT_LE(save.GameData.mapList->size(), 64u);
         EXPECT_TRUE(RecordFileStore::LoadInfo<GameProgressData>("GameData"));
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A save that fails while the player is on the start screen is told in the window.
+TEST(SaveFailedNotice, TheStartScreenShowsThatProgressCouldNotBeSaved) {
+    E2eRig rig;
+    ASSERT_TRUE(rig.StepUntilPlaySettles());
+    RecordFileStore::SetWriteForTests([](int, const void*, size_t) -> long {
+        errno = ENOSPC;
+        return -1;
+    });
+    const bool saved = GameManager::Instance().SaveManager().SaveGameData();
+    RecordFileStore::SetWriteForTests(nullptr);
+    RecordFileStore::ResetFailedSavesForTests();
+    EXPECT_FALSE(saved);
+    rig.harness.Step();
+    auto* text = engine::GameObject::FindInScenes("SaveNotice/Bar/Text");
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->GetComponent<engine::Text>()->text, "progress could not be saved");
+    rig.Shot("save-failed");
 }
 
 }  // namespace
