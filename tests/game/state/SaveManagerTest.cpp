@@ -499,3 +499,57 @@ TEST(RecordStore, FilesThatCannotBeReadAreKeptAside) {
 }
 
 }  // namespace
+
+namespace {
+
+// What a kill leaves between the steps of a save of the five, and what the next start makes of it.
+TEST(SaveJournal, AStartFinishesAJournalledSaveAndDropsAnUnjournalledOne) {
+    const std::vector<std::string> files = {"AccountData", "GameData", "TimeData", "SettingData", "GiftData"};
+    struct Case {
+        const char* what;
+        bool journal;  // the journal was written
+        int renamed;   // records already renamed when the kill came
+        int expected;  // the diamonds then found
+    };
+    const std::vector<Case> cases = {
+        {"killed while writing the temporary files", false, 0, 1},
+        {"killed before the first rename", true, 0, 2},
+        {"killed between two renames", true, 2, 2},
+        {"killed before the journal went", true, 5, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Harness h;
+        {
+            SaveManager s;
+            s.AccountData.diamonds = 1;
+            s.GameData.keyCount = 1;
+            ASSERT_TRUE(s.SaveGameData());
+        }
+        AccountData a;
+        a.diamonds = 2;
+        GameProgressData g;
+        g.keyCount = 2;
+        std::string error;
+        std::vector<std::vector<uint8_t>> next = {*RecordFileStore::Encoded(a, error),
+                                                  *RecordFileStore::Encoded(g, error)};
+        std::string journal = "hotplate-save 1\n";
+        for (size_t i = 0; i < next.size(); ++i) {
+            const fs::path path = GamePath::RecordPath(files[i]);
+            WriteBytes(path.string() + ".tmp", std::string(next[i].begin(), next[i].end()));
+            journal += files[i] + " " + std::to_string(next[i].size()) + "\n";
+            if (static_cast<int>(i) < c.renamed) fs::rename(path.string() + ".tmp", path);
+        }
+        journal += "end\n";
+        if (c.journal) WriteBytes(GamePath::gameDataPath() / "save.journal", journal);
+
+        SaveManager s;
+        EXPECT_EQ(s.AccountData.diamonds, c.expected);
+        EXPECT_EQ(s.GameData.keyCount, c.expected);
+        EXPECT_FALSE(fs::exists(GamePath::gameDataPath() / "save.journal"));
+        for (const auto& e : fs::directory_iterator(GamePath::gameDataPath()))
+            EXPECT_FALSE(e.path().string().ends_with(".tmp")) << e.path();
+    }
+}
+
+}  // namespace
