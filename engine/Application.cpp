@@ -20,36 +20,29 @@ extern "C" void OnQuitSignal(int) {
     g_quitSignal = 1;
 }
 
-// Installs the handlers for the life of the loop and puts back what was there (SDL's own, in a
-// window) afterwards.
-class QuitSignals {
-public:
-    QuitSignals() {
-        g_quitSignal = 0;
-        struct sigaction sa {};
-        sa.sa_handler = OnQuitSignal;
-        sigemptyset(&sa.sa_mask);
-        sigaction(SIGINT, &sa, &oldInt_);
-        sigaction(SIGTERM, &sa, &oldTerm_);
-    }
-    ~QuitSignals() {
-        sigaction(SIGINT, &oldInt_, nullptr);
-        sigaction(SIGTERM, &oldTerm_, nullptr);
-    }
-    QuitSignals(const QuitSignals&) = delete;
-    QuitSignals& operator=(const QuitSignals&) = delete;
+// What was there before the application, put back when it goes.
+struct sigaction g_oldInt {};
+struct sigaction g_oldTerm {};
 
-private:
-    struct sigaction oldInt_ {};
-    struct sigaction oldTerm_ {};
-};
+void InstallQuitHandlers(struct sigaction* oldInt, struct sigaction* oldTerm) {
+    struct sigaction sa {};
+    sa.sa_handler = OnQuitSignal;
+    sigemptyset(&sa.sa_mask);
+    sigaction(SIGINT, &sa, oldInt);
+    sigaction(SIGTERM, &sa, oldTerm);
+}
 }  // namespace
 
 Application::Application(Runtime& runtime, Options options) : runtime_(runtime), options_(options) {
     g_app = this;
+    // From here on, so a signal during the start-up still ends in the quit save.
+    g_quitSignal = 0;
+    InstallQuitHandlers(&g_oldInt, &g_oldTerm);
 }
 
 Application::~Application() {
+    sigaction(SIGINT, &g_oldInt, nullptr);
+    sigaction(SIGTERM, &g_oldTerm, nullptr);
     if (window_) SDL_DestroyWindow(window_);
     if (sdlVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     if (g_app == this) g_app = nullptr;
@@ -76,6 +69,8 @@ bool Application::Open() {
         Log::Error(std::string("cannot open the window: ") + SDL_GetError());
         return false;
     }
+    // SDL put its own SIGINT and SIGTERM handlers in; ours quit the same way, and at start-up too.
+    InstallQuitHandlers(nullptr, nullptr);
     return true;
 }
 
@@ -109,7 +104,6 @@ int Application::Run() {
     const bool fixed = options_.headless;
     uint64_t freq = SDL_GetPerformanceFrequency();
     uint64_t last = SDL_GetPerformanceCounter();
-    QuitSignals signals;
     for (int64_t frame = 0; !runtime_.hasQuit(); ++frame) {
         PumpEvents();
         if (g_quitSignal) runtime_.Quit();

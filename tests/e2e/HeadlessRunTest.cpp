@@ -118,9 +118,11 @@ TEST(HeadlessRun, SigtermQuitsThroughTheQuitSave) {
         engine::testing::Harness h;
         WriteRecords();
         GameRun r = RunGame(h.dataDir(), {}, false, [&](pid_t pid) {
-            // The start-up has run once the repaired progress is out; give the scene a moment.
-            WaitFor([] { return fs::exists(GamePath::gameDataPath()); });
-            std::this_thread::sleep_for(std::chrono::seconds(2));
+            // Once the records are loaded the game is past its start-up.
+            WaitFor([&] {
+                return ReadBytes(h.dataDir().string() + ".stderr").find("New Save") != std::string::npos;
+            });
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
             kill(pid, sig);
         });
         EXPECT_TRUE(r.exitedWith(0)) << "status " << r.status << "\n" << r.log;
