@@ -37,8 +37,17 @@ std::optional<std::vector<uint8_t>> Checked(const std::string& file, const T& re
 template <class T>
 bool LoadInto(const char* file, T& out, std::set<std::string>& leftAlone) {
     RecordFileStore::LoadOutcome outcome;
-    if (auto r = RecordFileStore::LoadInfo<T>(
-            file, [](const T& t) { return RecordCheck::Check(t); }, &outcome)) {
+    // What the start-up repair mends (a negative map, a missing list) is no reason to set a record aside.
+    auto check = [](const T& t) {
+        if constexpr (requires(T & copy) { SaveManager::Repair(copy); }) {
+            T copy = t;
+            SaveManager::Repair(copy);
+            return RecordCheck::Check(copy);
+        } else {
+            return RecordCheck::Check(t);
+        }
+    };
+    if (auto r = RecordFileStore::LoadInfo<T>(file, check, &outcome)) {
         out = std::move(*r);
         return true;
     }

@@ -81,7 +81,6 @@ std::vector<HostileCase> HostileCases() {
     return {
         {"currMap at the int maximum", "GameData",
          With<GameProgressData>([](auto& g) { g.currMap = INT_MAX; })},
-        {"negative currMap", "GameData", With<GameProgressData>([](auto& g) { g.currMap = -7; })},
         {"negative keys", "GameData", With<GameProgressData>([](auto& g) { g.keyCount = -1; })},
         {"restaurant index out of range", "GameData", With<GameProgressData>([](auto& g) {
              g.mapList->resize(1);

@@ -553,3 +553,20 @@ TEST(SaveJournal, AStartFinishesAJournalledSaveAndDropsAnUnjournalledOne) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SaveManagerStart, WhatTheRepairMendsIsKeptNotSetAside) {
+    Harness h;
+    GameProgressData g;
+    g.currMap = -3;
+    g.keyCount = 4;
+    g.losedLevels.reset();
+    ASSERT_TRUE(RecordFileStore::SaveData("GameData", g));
+    SaveManager save;
+    EXPECT_EQ(save.GameData.keyCount, 4);
+    EXPECT_EQ(save.GameData.currMap, 0);
+    EXPECT_FALSE(fs::exists(GamePath::RecordPath("GameData").string() + ".broken-1"));
+}
+
+}  // namespace
