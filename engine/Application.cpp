@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <csignal>
 #include <string>
 
 #include "engine/Log.h"
@@ -11,13 +12,37 @@ namespace engine {
 namespace {
 Application* g_app = nullptr;
 constexpr int64_t kMaxFrameUs = 100'000;  // a stall (debugger, window drag) counts as one slow frame
+
+// SIGINT and SIGTERM ask the game to quit as a player closing it would (stamp, save); the loop
+// picks the request up at the next frame.
+volatile std::sig_atomic_t g_quitSignal = 0;
+extern "C" void OnQuitSignal(int) {
+    g_quitSignal = 1;
+}
+
+// What was there before the application, put back when it goes.
+struct sigaction g_oldInt {};
+struct sigaction g_oldTerm {};
+
+void InstallQuitHandlers(struct sigaction* oldInt, struct sigaction* oldTerm) {
+    struct sigaction sa {};
+    sa.sa_handler = OnQuitSignal;
+    sigemptyset(&sa.sa_mask);
+    sigaction(SIGINT, &sa, oldInt);
+    sigaction(SIGTERM, &sa, oldTerm);
+}
 }  // namespace
 
 Application::Application(Runtime& runtime, Options options) : runtime_(runtime), options_(options) {
     g_app = this;
+    // From here on, so a signal during the start-up still ends in the quit save.
+    g_quitSignal = 0;
+    InstallQuitHandlers(&g_oldInt, &g_oldTerm);
 }
 
 Application::~Application() {
+    sigaction(SIGINT, &g_oldInt, nullptr);
+    sigaction(SIGTERM, &g_oldTerm, nullptr);
     if (window_) SDL_DestroyWindow(window_);
     if (sdlVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     if (g_app == this) g_app = nullptr;
@@ -44,6 +69,8 @@ bool Application::Open() {
         Log::Error(std::string("cannot open the window: ") + SDL_GetError());
         return false;
     }
+    // SDL put its own SIGINT and SIGTERM handlers in; ours quit the same way, and at start-up too.
+    InstallQuitHandlers(nullptr, nullptr);
     return true;
 }
 
@@ -79,6 +106,7 @@ int Application::Run() {
     uint64_t last = SDL_GetPerformanceCounter();
     for (int64_t frame = 0; !runtime_.hasQuit(); ++frame) {
         PumpEvents();
+        if (g_quitSignal) runtime_.Quit();
         bool last_frame = options_.frames >= 0 && frame + 1 >= options_.frames;
         if (last_frame) {
             runtime_.Quit();

@@ -6,6 +6,7 @@
 #include "MainRoadComponents.h"
 #include "MyFramework/DebugMgr.h"
 #include "MyFramework/LocalizationMgr.h"
+#include "MyFramework/RecordFileStore.h"
 #include "engine/AppInfo.h"
 #include "engine/Application.h"
 #include "engine/CommandLine.h"
@@ -58,6 +59,11 @@ int main(int argc, char** argv) {
     PlatformServices::Connect(GameManager::Instance());
     StartMainRoad(runtime);
     int code = app.Run();
+    // A script or CI run must not take lost progress for success.
+    if (code == 0 && cl.headless && RecordFileStore::FailedSaves() > 0) {
+        std::fprintf(stderr, "%d save(s) failed\n", RecordFileStore::FailedSaves());
+        code = 3;
+    }
     // The ad units go before the runtime they post to.
     PlatformServices::Instance().Reset();
     return code;

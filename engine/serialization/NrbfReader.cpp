@@ -24,7 +24,8 @@ enum class Expect : uint8_t { Any, String, Array, ClassOrArray };
 
 class Reader {
 public:
-    Reader(std::span<const uint8_t> data, const ReaderLimits& limits) : data_(data), limits_(limits) {}
+    Reader(std::span<const uint8_t> data, const ReaderLimits& limits)
+        : data_(data), limits_(limits), budget_(ExpansionBudget(data.size(), limits)) {}
 
     DecodeResult Run() {
         DecodeResult result;
@@ -41,6 +42,7 @@ public:
             return result;
         }
         result.root = std::move(root_);
+        result.expandedBytes = expanded_;
         return result;
     }
 
@@ -50,6 +52,7 @@ private:
         ClassPtr cls;
         ArrayPtr arr;
         bool isString = false;
+        size_t cost = 0;  // what the object itself takes once decoded
         std::vector<int32_t> edges;
     };
     struct Fixup {
@@ -67,6 +70,14 @@ private:
     }
 
     size_t Left() const { return data_.size() - pos_; }
+
+    // Counts memory before it is taken, so a small stream cannot make the reader allocate much.
+    bool Charge(size_t bytes) {
+        if (bytes > budget_ - built_) return Fail("decoded size over " + std::to_string(budget_) + " bytes");
+        built_ += bytes;
+        return true;
+    }
+    static size_t StringCost(size_t length) { return sizeof(std::string) + length; }
 
     bool Bytes(void* out, size_t n) {
         if (Left() < n) return Fail("unexpected end of stream");
@@ -320,8 +331,11 @@ private:
                 int32_t id;
                 std::string s;
                 if (!I32(id) || !String(s) || !NewId(id)) return false;
+                // Kept once in the table and once where it is used.
+                if (!Charge(2 * StringCost(s.size()))) return false;
                 Entry& e = objects_[id];
                 e.isString = true;
+                e.cost = StringCost(s.size());
                 e.str = s;
                 slot = std::move(s);
                 return true;
@@ -356,10 +370,15 @@ private:
             int32_t count;
             if (!String(m->name) || !I32(count)) return false;
             if (m->name.empty()) return Fail("class without a name");
-            if (count < 0 || static_cast<size_t>(count) > Left()) return Fail("member count out of range");
+            // Each member takes a byte for its name and one for its value at least.
+            if (count < 0 || static_cast<size_t>(count) > Left() / 2)
+                return Fail("member count out of range");
+            if (!Charge(sizeof(ClassMeta) +
+                        static_cast<size_t>(count) * (sizeof(std::string) + sizeof(TypeSpec))))
+                return false;
             m->names.resize(count);
             for (auto& n : m->names) {
-                if (!String(n)) return false;
+                if (!String(n) || !Charge(n.size())) return false;
             }
             m->types.resize(count);
             if (typed) {
@@ -383,6 +402,11 @@ private:
         }
         if (!NewId(id)) return false;
         if (kind != kRecordClassWithId) metadata_.emplace(id, meta);
+        if (meta->names.size() > Left()) return Fail("member count exceeds the bytes left");
+        size_t cost = sizeof(ClassObject) + meta->name.size() + meta->library.size() +
+                      meta->names.size() * sizeof(Member);
+        for (const std::string& n : meta->names) cost += n.size();
+        if (!Charge(cost)) return false;
 
         auto obj = std::make_shared<ClassObject>();
         obj->name = meta->name;
@@ -392,6 +416,7 @@ private:
         obj->members.resize(meta->names.size());
         Entry& e = objects_[id];
         e.cls = obj;
+        e.cost = cost;
         if (owner != 0) objects_[owner].edges.push_back(id);
         for (size_t i = 0; i < meta->names.size(); ++i) {
             Member& m = obj->members[i];
@@ -545,7 +570,10 @@ private:
             return Fail("array length exceeds the bytes left");
         }
         if (!TakeElements(total) || !NewId(id)) return false;
+        const size_t cost = sizeof(ArrayObject) + static_cast<size_t>(total) * sizeof(Value);
+        if (!Charge(cost)) return false;
         objects_[id].arr = arr;
+        objects_[id].cost = cost;
         if (owner != 0) objects_[owner].edges.push_back(id);
         arr->elements.resize(static_cast<size_t>(total));
         if (arr->element.kind == BinaryType::Primitive) {
@@ -600,6 +628,12 @@ private:
         for (const auto& [id, entry] : objects_) {
             if (!Visit(id, 1, height)) return false;
         }
+        // Readers of the values expand a shared object at each of its uses.
+        std::unordered_map<int32_t, size_t> expanded;
+        expanded.reserve(objects_.size());
+        expanded_ = Expanded(rootId, expanded);
+        if (expanded_ > budget_)
+            return Fail("the object graph expands to more than " + std::to_string(budget_) + " bytes");
         for (const Fixup& f : fixups_) {
             const Entry& e = objects_.find(f.target)->second;
             if (e.isString) {
@@ -619,6 +653,23 @@ private:
             root_ = r.arr;
         }
         return true;
+    }
+
+    // Bytes of the tree below id with every reference expanded, memoised (the graph is acyclic by
+    // now); saturates just past the budget.
+    size_t Expanded(int32_t id, std::unordered_map<int32_t, size_t>& memo) {
+        if (auto it = memo.find(id); it != memo.end()) return it->second;
+        const Entry& e = objects_.find(id)->second;
+        size_t total = e.cost;
+        for (int32_t child : e.edges) {
+            total += std::min(Expanded(child, memo), budget_ + 1);
+            if (total > budget_) {
+                total = budget_ + 1;
+                break;
+            }
+        }
+        memo.emplace(id, total);
+        return total;
     }
 
     // Height of the object below id, memoised; fails on a cycle or a chain longer than the limit.
@@ -650,10 +701,20 @@ private:
     std::unordered_map<int32_t, Entry> objects_;
     std::vector<Fixup> fixups_;
     uint64_t elements_ = 0;
+    size_t budget_;
+    size_t built_ = 0;
+    size_t expanded_ = 0;
     Value root_;
 };
 
 }  // namespace
+
+size_t ExpansionBudget(size_t bytes, const ReaderLimits& limits) {
+    const size_t cap = limits.maxExpandedBytes;
+    if (bytes > (cap - std::min(cap, limits.expansionAllowance)) / std::max<size_t>(limits.maxExpansion, 1))
+        return cap;
+    return std::min(cap, limits.expansionAllowance + bytes * limits.maxExpansion);
+}
 
 DecodeResult Decode(std::span<const uint8_t> bytes, const ReaderLimits& limits) {
     return Reader(bytes, limits).Run();

@@ -19,6 +19,8 @@ public:
     static constexpr const char* kAccountData = "accountData";
     static constexpr const char* kGiftData = "giftData";
     static constexpr const char* kTimeData = "timeData";
+    // What the local record files are copied to before a cloud copy replaces them.
+    static constexpr const char* kBeforeCloudSuffix = ".before-cloud";
 
     GameProgressData gameData;
     AccountData accountData;
@@ -39,7 +41,8 @@ public:
     static std::optional<std::string> Check(const GiftData& g);
     static std::optional<std::string> Check(const TimeData& t);
 
-    // Moves the records into the save manager and re-runs what depends on them (the selected map
+    // Keeps the local record files aside (kBeforeCloudSuffix), then moves the records into the save
+    // manager and re-runs what depends on them (the selected map
     // and restaurant, the infinite-energy window, the screens showing the wallet).
     void ReplaceInto(SaveManager& save) &&;
 };

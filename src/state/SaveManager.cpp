@@ -1,34 +1,69 @@
 #include "state/SaveManager.h"
 
 #include <cmath>
+#include <set>
 
 #include "MyFramework/EventMgr.h"
+#include "MyFramework/GamePath.h"
 #include "MyFramework/MonoMgr.h"
 #include "MyFramework/RecordFileStore.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "state/GlobalValues.h"
+#include "state/save/RecordCheck.h"
 #include "state/save/RecordClock.h"
 #include "state/save/RecordLists.h"
 
 namespace {
+constexpr const char* kRecordFiles[] = {"AccountData", "GameData", "TimeData", "SettingData", "GiftData"};
+
+std::string ClassOf(const std::string& file) {
+    return file == "GameData" ? "GameProgressData" : file;
+}
+
+// What the next start would set aside must not replace the file it can read.
 template <class T>
-bool LoadInto(const char* file, T& out) {
-    if (auto r = RecordFileStore::LoadInfo<T>(file)) {
+std::optional<std::vector<uint8_t>> Checked(const std::string& file, const T& record) {
+    std::string error;
+    if (std::optional<std::string> problem = RecordCheck::Check(record)) {
+        error = *problem;
+    } else if (auto bytes = RecordFileStore::Encoded(record, error)) {
+        return bytes;
+    }
+    RecordFileStore::ReportFailure(file + " not saved, " + error);
+    return std::nullopt;
+}
+
+template <class T>
+bool LoadInto(const char* file, T& out, std::set<std::string>& leftAlone) {
+    RecordFileStore::LoadOutcome outcome;
+    // What the start-up repair mends (a negative map, a missing list) is no reason to set a record aside.
+    auto check = [](const T& t) {
+        if constexpr (requires(T & copy) { SaveManager::Repair(copy); }) {
+            T copy = t;
+            SaveManager::Repair(copy);
+            return RecordCheck::Check(copy);
+        } else {
+            return RecordCheck::Check(t);
+        }
+    };
+    if (auto r = RecordFileStore::LoadInfo<T>(file, check, &outcome)) {
         out = std::move(*r);
         return true;
     }
+    if (outcome == RecordFileStore::LoadOutcome::LeftInPlace) leftAlone.insert(file);
     return false;
 }
 }  // namespace
 
 SaveManager::SaveManager(::GlobalValues* values) {
     engine::Log::Info("New Save");
-    bool hasTime = LoadInto("TimeData", TimeData);
-    bool hasAccount = LoadInto("AccountData", AccountData);
-    bool hasGame = LoadInto("GameData", GameData);
-    bool hasSetting = LoadInto("SettingData", SettingData);
-    bool hasGift = LoadInto("GiftData", GiftData);
+    RecordFileStore::RecoverJournal();
+    bool hasTime = LoadInto("TimeData", TimeData, leftAlone_);
+    bool hasAccount = LoadInto("AccountData", AccountData, leftAlone_);
+    bool hasGame = LoadInto("GameData", GameData, leftAlone_);
+    bool hasSetting = LoadInto("SettingData", SettingData, leftAlone_);
+    bool hasGift = LoadInto("GiftData", GiftData, leftAlone_);
     Repair(AccountData);
     Repair(GameData);
 
@@ -57,6 +92,13 @@ SaveManager::SaveManager(::GlobalValues* values) {
     }
 
     if (values) {
+        // Past the last configured map is where finishing the game leaves the player; further is
+        // not a place the game can reach.
+        if (values->MapCount() > 0 && GameData.currMap > values->MapCount()) {
+            engine::Log::Warning("GameData: currMap " + std::to_string(GameData.currMap) +
+                                 " beyond the configured maps");
+            GameData.currMap = values->MapCount();
+        }
         values->SetSelectMap(GameData.currMap);
         int local = GameData.GetCurrentResIndex(values->MapLists);
         values->SetSelectRestaurant(values->TotalResIndex(GameData.currMap, local));
@@ -68,21 +110,45 @@ SaveManager::~SaveManager() {
     StopTimer();
 }
 
-bool SaveManager::Save(const std::string& file) {
-    if (file == "AccountData") return RecordFileStore::SaveData(file, AccountData);
-    if (file == "GameData") return RecordFileStore::SaveData(file, GameData);
-    if (file == "TimeData") return RecordFileStore::SaveData(file, TimeData);
-    if (file == "SettingData") return RecordFileStore::SaveData(file, SettingData);
-    if (file == "GiftData") return RecordFileStore::SaveData(file, GiftData);
+std::optional<std::vector<uint8_t>> SaveManager::Bytes(const std::string& file) const {
+    if (leftAlone_.contains(file)) {
+        RecordFileStore::ReportFailure(file +
+                                       " not saved: its file could not be read at start and is left alone");
+        return std::nullopt;
+    }
+    if (file == "AccountData") return Checked(file, AccountData);
+    if (file == "GameData") return Checked(file, GameData);
+    if (file == "TimeData") return Checked(file, TimeData);
+    if (file == "SettingData") return Checked(file, SettingData);
+    if (file == "GiftData") return Checked(file, GiftData);
     engine::Log::Error("SaveManager: no record file named " + file);
-    return false;
+    return std::nullopt;
+}
+
+bool SaveManager::Save(const std::string& file) {
+    auto bytes = Bytes(file);
+    if (!bytes) return false;
+    std::string error;
+    if (!RecordFileStore::WriteFileAtomically(GamePath::RecordPath(file), *bytes, error)) {
+        RecordFileStore::ReportFailure(file + ": " + error);
+        return false;
+    }
+    engine::Log::Info("存储成功！data:" + ClassOf(file));
+    return true;
 }
 
 bool SaveManager::SaveGameData() {
+    // One step for a reader: all five records of one moment, or the old ones.
+    std::vector<RecordFileStore::Pending> pending;
     bool ok = true;
-    for (const char* f : {"AccountData", "GameData", "TimeData", "SettingData", "GiftData"})
-        ok = Save(f) && ok;
-    return ok;
+    for (const char* f : kRecordFiles) {
+        if (auto bytes = Bytes(f)) {
+            pending.push_back({f, ClassOf(f), std::move(*bytes)});
+        } else {
+            ok = false;
+        }
+    }
+    return RecordFileStore::SaveGroup(pending) && ok;
 }
 
 RestaurantData& SaveManager::GetRestaurantData(int map, int res) {

@@ -1,5 +1,9 @@
 #pragma once
+#include <cstdint>
+#include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "state/save/AccountData.h"
 #include "state/save/GameProgressData.h"
@@ -29,7 +33,9 @@ public:
     ::GiftData GiftData;
     bool EnterUseEnergy = false;
 
-    // Writes all five files; a failing one does not stop the others. True when all were written.
+    // Writes all five files as one step (see RecordFileStore::SaveGroup); a record that cannot be
+    // saved (absurd values, its file left alone at start) does not stop the others. True when all
+    // were written.
     bool SaveGameData();
     // Writes one record by its file name ("AccountData", "GameData", ...).
     bool Save(const std::string& file);
@@ -53,5 +59,10 @@ private:
     int64_t InfiniteElapsedSeconds() const;
     BoostData& Boosts();
 
+    // The record's bytes for saving; nothing, reported, when it must not or cannot be saved.
+    std::optional<std::vector<uint8_t>> Bytes(const std::string& file) const;
+
     bool timerRegistered_ = false;
+    // Records whose file could neither be read nor moved aside: never overwritten this run.
+    std::set<std::string> leftAlone_;
 };

@@ -38,11 +38,13 @@ public:
     // runs much faster without a renderer).
     enum class Drawing { EveryFrame, OnlyForShots };
 
-    explicit E2eRig(Drawing drawing = Drawing::EveryFrame)
+    // `prepare` runs in the fresh data folder before the game starts (saved files to start from).
+    explicit E2eRig(Drawing drawing = Drawing::EveryFrame, const std::function<void()>& prepare = {})
         : renderer(drawing == Drawing::EveryFrame ? engine::Renderer::CreateHeadless(1280, 720) : nullptr),
           ui(renderer ? std::make_unique<engine::UiRenderer>(harness.runtime(), *renderer) : nullptr) {
         GameManager::Instance().ResetForTests();
         AssetBundleMgr::Instance().Clear();
+        if (prepare) prepare();
         RegisterGameComponents();
         harness.runtime().onSceneLoaded = [this](const std::string& name) { scenes.push_back(name); };
         StartMainRoad(harness.runtime());

@@ -6,60 +6,13 @@
 #include <functional>
 #include <random>
 
+#include "engine/serialization/NrbfBytes.h"
 #include "engine/serialization/NrbfRecord.h"
 #include "engine/serialization/NrbfSample.h"
 
 namespace {
 
 using namespace engine::serialization;
-
-// Hand-made streams, little-endian as the format is.
-struct Bytes {
-    std::vector<uint8_t> b;
-    Bytes& U8(uint8_t v) {
-        b.push_back(v);
-        return *this;
-    }
-    Bytes& I32(int32_t v) {
-        for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i)));
-        return *this;
-    }
-    Bytes& Str(std::string_view s) {
-        U8(static_cast<uint8_t>(s.size()));
-        b.insert(b.end(), s.begin(), s.end());
-        return *this;
-    }
-    Bytes& Raw(std::initializer_list<uint8_t> v) {
-        b.insert(b.end(), v);
-        return *this;
-    }
-    Bytes& Header(int32_t root = 1) { return U8(kRecordHeader).I32(root).I32(-1).I32(1).I32(0); }
-    Bytes& Library(int32_t id = 2) { return U8(kRecordLibrary).I32(id).Str("L"); }
-    // class Box { int v; Box next; } with its metadata, id `id`; the caller writes `next`.
-    Bytes& Box(int32_t id, int32_t v) {
-        U8(kRecordClassWithMembersAndTypes).I32(id).Str("Box").I32(2).Str("v").Str("next");
-        U8(0).U8(4).U8(8).Str("Box").I32(2).I32(2);
-        return I32(v);
-    }
-    Bytes& BoxAgain(int32_t id, int32_t metaId, int32_t v) {
-        return U8(kRecordClassWithId).I32(id).I32(metaId).I32(v);
-    }
-    Bytes& Ref(int32_t id) { return U8(kRecordMemberReference).I32(id); }
-    Bytes& Null() { return U8(kRecordObjectNull); }
-    Bytes& End() { return U8(kRecordMessageEnd); }
-    // class Holder { object o; } as root id 1, the caller writes `o`.
-    Bytes& Holder() {
-        return Header()
-            .Library()
-            .U8(kRecordClassWithMembersAndTypes)
-            .I32(1)
-            .Str("Holder")
-            .I32(1)
-            .Str("o")
-            .U8(2)
-            .I32(2);
-    }
-};
 
 TEST(NrbfReader, SmallValidStreamsDecode) {
     const std::vector<std::pair<const char*, Bytes>> cases = {
@@ -385,6 +338,37 @@ TEST(NrbfFuzz, MutatedFilesNeverCrashAndAcceptedOnesRoundTrip) {
     }
     RecordProperty("accepted", accepted);
     std::printf("%d of 3000 mutations accepted\n", accepted);
+}
+
+}  // namespace
+
+namespace {
+
+// Memory is bounded by what the stream can honestly hold: shared references count at each use,
+// and declared members before their tables are made.
+TEST(NrbfReader, ExpansionIsBoundedByTheStreamsSize) {
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        const char* error;  // empty: decodes
+    };
+    const std::vector<Case> cases = {
+        {"a little sharing", SharedReferenceBomb(3, 2), ""},
+        {"300 x 300 x 300 shared references", SharedReferenceBomb(300, 3), "expands to more than"},
+        {"2 x ... x 2, 40 deep", SharedReferenceBomb(2, 40), "expands to more than"},
+        {"8 million empty members", ManyMembers(8'000'000), "decoded size over"},
+    };
+    for (const Case& c : cases) {
+        DecodeResult r = Decode(c.bytes);
+        if (*c.error == 0) {
+            ASSERT_TRUE(r) << c.what << ": " << r.error;
+            EXPECT_LE(r.expandedBytes, ExpansionBudget(c.bytes.size())) << c.what;
+            EXPECT_GT(r.expandedBytes, 9 * sizeof(Value)) << c.what << ": each use counts";
+        } else {
+            EXPECT_FALSE(r) << c.what;
+            EXPECT_NE(r.error.find(c.error), std::string::npos) << c.what << ": " << r.error;
+        }
+    }
 }
 
 }  // namespace

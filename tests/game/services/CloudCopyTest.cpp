@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+
+#include "MyFramework/GamePath.h"
 #include "MyFramework/RecordFileStore.h"
 #include "game/services/ServicesRig.h"
 #include "game/state/RecordSamples.h"
@@ -11,6 +17,12 @@
 namespace {
 
 using Calls = std::vector<std::string>;
+namespace fs = std::filesystem;
+
+std::string ReadFileBytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
 using nlohmann::json;
 const engine::DateTime kNow = engine::DateTime::FromCivil(2026, 6, 1, 10, 0, 0);
 
@@ -208,6 +220,22 @@ TEST_F(CloudMerge, ReplacedRecordsReachTheFilesAtTheNextSave) {
     rig.save().SaveGameData();
     EXPECT_EQ(RecordFileStore::LoadInfo<GameProgressData>("GameData")->keyCount, 6);
     EXPECT_EQ(RecordFileStore::LoadInfo<AccountData>("AccountData")->diamonds, 777);
+}
+
+TEST_F(CloudMerge, TheLocalFilesAreKeptAsideBeforeTheCopyReplacesThem) {
+    rig.save().AccountData.diamonds = 111;
+    rig.save().SaveGameData();
+    std::map<std::string, std::string> local;
+    for (const char* f : {"GameData", "AccountData", "GiftData", "TimeData"})
+        local[f] = ReadFileBytes(GamePath::RecordPath(f));
+    rig.cloud.tree["users"]["u1"] = CloudEntry(6);
+    Read();
+    rig.save().SaveGameData();
+    ASSERT_EQ(RecordFileStore::LoadInfo<AccountData>("AccountData")->diamonds, 777);
+    for (const auto& [f, bytes] : local)
+        EXPECT_EQ(ReadFileBytes(GamePath::RecordPath(f).string() + CloudCopy::kBeforeCloudSuffix), bytes)
+            << f;
+    EXPECT_FALSE(fs::exists(GamePath::RecordPath("SettingData").string() + CloudCopy::kBeforeCloudSuffix));
 }
 
 TEST_F(CloudMerge, AFailedReadChangesNothingAndStillCompletes) {

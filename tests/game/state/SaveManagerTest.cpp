@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -12,6 +18,7 @@
 #include "MyFramework/EventMgr.h"
 #include "MyFramework/GamePath.h"
 #include "MyFramework/RecordFileStore.h"
+#include "MyFramework/SaveNotice.h"
 #include "engine/Log.h"
 #include "engine/testing/Harness.h"
 #include "game/state/ConfigTestSupport.h"
@@ -317,6 +324,249 @@ TEST_F(Repair, NothingToRepairWithoutProgress) {
     s.GameData.mapList->clear();
     RepairProgress(s.GameData, values);
     EXPECT_TRUE(s.GameData.mapList->empty());
+}
+
+}  // namespace
+
+namespace {
+
+// A save the next start would refuse keeps the old file, and says so whether or not debug is on.
+TEST(SaveRefusal, ARecordTheReaderWouldRefuseIsNotWritten) {
+    Harness h;
+    SaveManager save;
+    save.GameData.keyCount = 4;
+    ASSERT_TRUE(save.SaveGameData());
+    const std::string before = ReadBytes(GamePath::RecordPath("GameData"));
+
+    struct Case {
+        const char* what;
+        std::function<bool()> save;
+    };
+    const std::vector<Case> cases = {
+        {"through the store",
+         [] {
+             GameProgressData g;
+             g.mapList->resize(100'001);  // too many objects for the reader
+             return RecordFileStore::SaveData("GameData", g);
+         }},
+        {"the manager's one record",
+         [&] {
+             save.GameData.currMap = 100'000;
+             return save.Save("GameData");
+         }},
+        {"the manager's five records",
+         [&] {
+             save.GameData.currMap = 100'000;
+             return save.SaveGameData();
+         }},
+    };
+    for (const Case& c : cases) {
+        ConsoleCapture console;
+        EXPECT_FALSE(c.save()) << c.what;
+        EXPECT_EQ(ReadBytes(GamePath::RecordPath("GameData")), before) << c.what;
+        const bool error = std::any_of(console.lines.begin(), console.lines.end(),
+                                       [](const std::string& l) { return l.rfind("存储失败", 0) == 0; });
+        EXPECT_TRUE(error) << c.what;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A full disk: every write fails as write(2) does there. The old records stay, the failure is an
+// error line and the player is told.
+TEST(SaveFailure, AFullDiskKeepsTheOldRecordsAndIsLoud) {
+    Harness h;
+    SaveManager save;
+    save.AccountData.diamonds = 40;
+    ASSERT_TRUE(save.SaveGameData());
+    std::vector<std::string> before;
+    for (const char* f : {"AccountData", "GameData", "TimeData", "SettingData", "GiftData"})
+        before.push_back(ReadBytes(GamePath::RecordPath(f)));
+
+    RecordFileStore::ResetFailedSavesForTests();
+    RecordFileStore::SetWriteForTests([](int, const void*, size_t) -> long {
+        errno = ENOSPC;
+        return -1;
+    });
+    ConsoleCapture console;
+    save.AccountData.diamonds = 41;
+    const bool groupSaved = save.SaveGameData();
+    const bool oneSaved = save.Save("TimeData");
+    RecordFileStore::SetWriteForTests(nullptr);
+
+    EXPECT_FALSE(groupSaved);
+    EXPECT_FALSE(oneSaved);
+    EXPECT_EQ(RecordFileStore::FailedSaves(), 2);
+    size_t i = 0;
+    for (const char* f : {"AccountData", "GameData", "TimeData", "SettingData", "GiftData"}) {
+        EXPECT_EQ(ReadBytes(GamePath::RecordPath(f)), before[i++]) << f;
+        EXPECT_FALSE(fs::exists(GamePath::RecordPath(f).string() + ".tmp")) << f;
+    }
+    const bool error = std::any_of(console.lines.begin(), console.lines.end(), [](const std::string& l) {
+        return l.rfind("存储失败", 0) == 0 && l.find(std::strerror(ENOSPC)) != std::string::npos;
+    });
+    EXPECT_TRUE(error);
+    EXPECT_TRUE(SaveNotice::IsShowing());
+    h.StepSeconds(SaveNotice::kSeconds + 0.5);
+    EXPECT_FALSE(SaveNotice::IsShowing()) << "the notice goes away by itself";
+    RecordFileStore::ResetFailedSavesForTests();
+}
+
+// Kills anywhere in a save of the five records: after the next start's recovery all five are of
+// one generation.
+TEST(SaveCrashSafety, KilledSavesOfTheFiveLeaveOneGeneration) {
+    Harness h;
+    {
+        SaveManager s;  // generation 0
+        s.AccountData.diamonds = 0;
+        s.SaveGameData();
+    }
+    auto generations = [] {
+        SaveManager s;  // recovers what a kill left
+        return std::vector<int>{s.AccountData.diamonds, s.GameData.keyCount, s.TimeData.winCount,
+                                s.SettingData.dropClickCount - 2, s.GiftData.diamondSaleIndex};
+    };
+    std::mt19937 rng(11);
+    for (int round = 1; round <= 40; ++round) {
+        pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
+            SaveManager s;
+            for (int i = 1;; ++i) {
+                const int g = (round * 1000 + i) % 90;  // within every record's bounds
+                s.AccountData.diamonds = g;
+                s.GameData.keyCount = g;
+                s.TimeData.winCount = g;
+                s.SettingData.dropClickCount = g + 2;
+                s.GiftData.diamondSaleIndex = g;
+                s.SaveGameData();
+            }
+        }
+        usleep(2000 + rng() % 20000);
+        kill(pid, SIGKILL);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        std::vector<int> g = generations();
+        for (int v : g) EXPECT_EQ(v, g[0]) << "round " << round;
+        EXPECT_FALSE(fs::exists(GamePath::gameDataPath() / "save.journal")) << "round " << round;
+        for (const auto& e : fs::directory_iterator(GamePath::gameDataPath()))
+            EXPECT_FALSE(e.path().string().ends_with(".tmp")) << e.path();
+    }
+}
+
+TEST(RecordStore, WithEveryCopyNumberTakenTheOldestCopyMakesRoom) {
+    Harness h;
+    const fs::path path = GamePath::RecordPath("GiftData");
+    const auto now = fs::file_time_type::clock::now();
+    for (int n = 1; n <= RecordFileStore::kMaxBrokenCopies; ++n) {
+        fs::path copy = path.string() + ".broken-" + std::to_string(n);
+        WriteBytes(copy, "copy " + std::to_string(n));
+        // Copy 500 is the oldest; the rest are newer the higher their number.
+        fs::last_write_time(copy, now - std::chrono::hours(n == 500 ? 5000 : 1000 - n));
+    }
+    WriteBytes(path, "the newest damage");
+    EXPECT_FALSE(RecordFileStore::LoadInfo<GiftData>("GiftData"));
+    EXPECT_FALSE(fs::exists(path)) << "never overwritten in place";
+    EXPECT_EQ(ReadBytes(path.string() + ".broken-500"), "the newest damage");
+    EXPECT_EQ(ReadBytes(path.string() + ".broken-1"), "copy 1");
+    EXPECT_EQ(ReadBytes(path.string() + ".broken-999"), "copy 999");
+}
+
+// Files that are no record at all, or cannot be opened: kept aside, never overwritten.
+TEST(RecordStore, FilesThatCannotBeReadAreKeptAside) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+    };
+    const std::vector<Case> cases = {
+        {"a FIFO", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); }},
+        {"a symlink loop", [](const fs::path& p) { fs::create_symlink(p.filename(), p); }},
+        {"a folder", [](const fs::path& p) { fs::create_directory(p); }},
+    };
+    for (const Case& c : cases) {
+        Harness h;
+        const fs::path path = GamePath::RecordPath("SettingData");
+        fs::create_directories(path.parent_path());
+        c.make(path);
+        SaveManager save;
+        const fs::path aside = path.string() + ".broken-1";
+        EXPECT_TRUE(fs::exists(fs::symlink_status(aside))) << c.what;
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path))) << c.what << ": a new record";
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// What a kill leaves between the steps of a save of the five, and what the next start makes of it.
+TEST(SaveJournal, AStartFinishesAJournalledSaveAndDropsAnUnjournalledOne) {
+    const std::vector<std::string> files = {"AccountData", "GameData", "TimeData", "SettingData", "GiftData"};
+    struct Case {
+        const char* what;
+        bool journal;  // the journal was written
+        int renamed;   // records already renamed when the kill came
+        int expected;  // the diamonds then found
+    };
+    const std::vector<Case> cases = {
+        {"killed while writing the temporary files", false, 0, 1},
+        {"killed before the first rename", true, 0, 2},
+        {"killed between two renames", true, 2, 2},
+        {"killed before the journal went", true, 5, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Harness h;
+        {
+            SaveManager s;
+            s.AccountData.diamonds = 1;
+            s.GameData.keyCount = 1;
+            ASSERT_TRUE(s.SaveGameData());
+        }
+        AccountData a;
+        a.diamonds = 2;
+        GameProgressData g;
+        g.keyCount = 2;
+        std::string error;
+        std::vector<std::vector<uint8_t>> next = {*RecordFileStore::Encoded(a, error),
+                                                  *RecordFileStore::Encoded(g, error)};
+        std::string journal = "hotplate-save 1\n";
+        for (size_t i = 0; i < next.size(); ++i) {
+            const fs::path path = GamePath::RecordPath(files[i]);
+            WriteBytes(path.string() + ".tmp", std::string(next[i].begin(), next[i].end()));
+            journal += files[i] + " " + std::to_string(next[i].size()) + "\n";
+            if (static_cast<int>(i) < c.renamed) fs::rename(path.string() + ".tmp", path);
+        }
+        journal += "end\n";
+        if (c.journal) WriteBytes(GamePath::gameDataPath() / "save.journal", journal);
+
+        SaveManager s;
+        EXPECT_EQ(s.AccountData.diamonds, c.expected);
+        EXPECT_EQ(s.GameData.keyCount, c.expected);
+        EXPECT_FALSE(fs::exists(GamePath::gameDataPath() / "save.journal"));
+        for (const auto& e : fs::directory_iterator(GamePath::gameDataPath()))
+            EXPECT_FALSE(e.path().string().ends_with(".tmp")) << e.path();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SaveManagerStart, WhatTheRepairMendsIsKeptNotSetAside) {
+    Harness h;
+    GameProgressData g;
+    g.currMap = -3;
+    g.keyCount = 4;
+    g.losedLevels.reset();
+    ASSERT_TRUE(RecordFileStore::SaveData("GameData", g));
+    SaveManager save;
+    EXPECT_EQ(save.GameData.keyCount, 4);
+    EXPECT_EQ(save.GameData.currMap, 0);
+    EXPECT_FALSE(fs::exists(GamePath::RecordPath("GameData").string() + ".broken-1"));
 }
 
 }  // namespace
