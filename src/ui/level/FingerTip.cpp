@@ -12,33 +12,24 @@
 #include "level/kitchen/PlateMechineMgr.h"
 #include "level/kitchen/Selection.h"
 #include "level/kitchen/TableMgr.h"
+#include "state/GameContext.h"
 #include "state/GameLogic.h"
 #include "ui/popups/GuidePopup.h"
 
 void FingerTip::Start() {
-    EventMgr::AddEventListener(EventType::START_GAME, this, &FingerTip::StartGame);
-    EventMgr::AddEventListener(EventType::RESET_FINGER_TIP, this, &FingerTip::ResetTimer);
-    EventMgr::AddEventListener(EventType::REFRESH_FINGER_TIP, this, &FingerTip::RefreshFinger);
-    EventMgr::AddEventListener(EventType::GAME_PAUSE_COUNTINUE, this, &FingerTip::PauseGame);
-    listening_ = true;
+    subs_.Listen(EventType::START_GAME, this, &FingerTip::StartGame);
+    subs_.Listen(EventType::RESET_FINGER_TIP, this, &FingerTip::ResetTimer);
+    subs_.Listen(EventType::REFRESH_FINGER_TIP, this, &FingerTip::RefreshFinger);
+    subs_.Listen(EventType::GAME_PAUSE_COUNTINUE, this, &FingerTip::PauseGame);
     if (finger) finger->gameObject()->SetActive(false);
     isStartTimer = false;
     isShowingFinger = false;
 }
 
-void FingerTip::OnDestroy() {
-    if (!listening_) return;
-    EventMgr::RemoveEventListener(EventType::START_GAME, this, &FingerTip::StartGame);
-    EventMgr::RemoveEventListener(EventType::RESET_FINGER_TIP, this, &FingerTip::ResetTimer);
-    EventMgr::RemoveEventListener(EventType::REFRESH_FINGER_TIP, this, &FingerTip::RefreshFinger);
-    EventMgr::RemoveEventListener(EventType::GAME_PAUSE_COUNTINUE, this, &FingerTip::PauseGame);
-    listening_ = false;
-}
-
 void FingerTip::StartGame() {
     timer = kIdleSeconds;
     isStartTimer = true;
-    if (const GameLogic* ctx = MechineBase::LevelContext()) _currTable = ctx->CurrentTable;
+    if (const GameLogic* ctx = GameContext::Current().logic) _currTable = ctx->CurrentTable;
 }
 
 void FingerTip::ResetTimer() {
