@@ -6,7 +6,6 @@
 #include "engine/Time.h"
 #include "level/customers/Character.h"
 #include "level/customers/CustomerMgr.h"
-#include "level/kitchen/MechineBase.h"
 #include "level/kitchen/MechineMgr.h"
 #include "level/kitchen/PlateMechine.h"
 #include "level/kitchen/PlateMechineMgr.h"
@@ -24,6 +23,10 @@ void FingerTip::Start() {
     if (finger) finger->gameObject()->SetActive(false);
     isStartTimer = false;
     isShowingFinger = false;
+}
+
+void FingerTip::OnDestroy() {
+    subs_.Clear();
 }
 
 void FingerTip::StartGame() {
