@@ -2,8 +2,8 @@
 // and the selection maker making, six plates holding dishes; the whole update loop of the frame.
 #include <benchmark/benchmark.h>
 
-#include "../tests/game/kitchen/KitchenTestUtil.h"
 #include "engine/Log.h"
+#include "game/kitchen/KitchenTestUtil.h"
 #include "level/kitchen/PlateMaker.h"
 #include "level/kitchen/SelectionMaker.h"
 

@@ -12,6 +12,7 @@
 #include "engine/Scene.h"
 #include "engine/assets/ConfigAssets.h"
 #include "engine/assets/EngineComponents.h"
+#include "engine/assets/JsonReader.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -183,7 +184,7 @@ private:
         Component* component;
         const ComponentType* type;
         const OJson* fields;
-        std::vector<std::string> jsonPath;
+        engine::JsonPath jsonPath;
     };
 
     // Runs a load of another asset, turning its failure into one of this file at this place.
@@ -579,19 +580,13 @@ std::shared_ptr<const Sprite> AssetDatabase::SpriteOrThrow(const std::string& pa
     if (auto text = ReadText(meta)) {
         Json j = Json::parse(*text, nullptr, false);
         if (!j.is_object()) throw AssetError(path + ".meta.json: not a JSON object");
-        auto nums = [&](const char* k, size_t n) {
-            std::vector<float> v;
-            if (!j.contains(k)) return v;
-            if (!j[k].is_array() || j[k].size() != n)
-                throw AssetError(path + ".meta.json: /" + k + ": expected " + std::to_string(n) + " numbers");
-            for (auto& x : j[k]) {
-                if (!x.is_number()) throw AssetError(path + ".meta.json: /" + k + ": expected numbers");
-                v.push_back(x.get<float>());
-            }
-            return v;
-        };
-        if (auto b = nums("border", 4); !b.empty()) s->border = {b[0], b[1], b[2], b[3]};
-        if (auto p = nums("pivot", 2); !p.empty()) s->pivot = {p[0], p[1]};
+        try {
+            const JsonNode node(j);
+            if (auto b = node.Numbers("border", 4); !b.empty()) s->border = {b[0], b[1], b[2], b[3]};
+            if (auto p = node.Numbers("pivot", 2); !p.empty()) s->pivot = {p[0], p[1]};
+        } catch (const JsonError& e) {
+            throw AssetError(path + ".meta.json: " + e.what());
+        }
     }
     cache_[key] = s;
     return s;

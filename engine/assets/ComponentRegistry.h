@@ -75,6 +75,7 @@
 #include "engine/Object.h"
 #include "engine/assets/AudioClip.h"
 #include "engine/assets/Event.h"
+#include "engine/assets/JsonReader.h"
 #include "engine/assets/Sprite.h"
 #include "engine/assets/TextAsset.h"
 
@@ -116,23 +117,16 @@ public:
     // The JSON path for messages; Scope adds one step while a value is bound.
     class Scope {
     public:
-        Scope(BindContext& ctx, std::string step) : ctx_(ctx) { ctx_.path_.push_back(std::move(step)); }
-        Scope(BindContext& ctx, size_t index) : Scope(ctx, std::to_string(index)) {}
-        ~Scope() { ctx_.path_.pop_back(); }
-        Scope(const Scope&) = delete;
-        Scope& operator=(const Scope&) = delete;
+        Scope(BindContext& ctx, std::string step) : scope_(ctx.path_, std::move(step)) {}
+        Scope(BindContext& ctx, size_t index) : scope_(ctx.path_, index) {}
 
     private:
-        BindContext& ctx_;
+        engine::JsonPath::Scope scope_;
     };
-    std::string JsonPath() const {
-        std::string s;
-        for (auto& p : path_) s += "/" + p;
-        return s.empty() ? "/" : s;
-    }
+    std::string JsonPath() const { return path_.str(); }
 
 protected:
-    std::vector<std::string> path_;
+    engine::JsonPath path_;
 };
 
 // Enum names, registered once per enum type.

@@ -7,6 +7,7 @@
 
 #include "engine/Log.h"
 #include "engine/Paths.h"
+#include "engine/assets/JsonReader.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -14,21 +15,12 @@ using Json = nlohmann::json;
 
 namespace {
 std::optional<Json> ReadJson(const fs::path& file, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    try {
-        Json j = Json::parse(ss.str());
-        if (!j.is_object()) {
-            error = file.string() + ": expected a JSON object";
-            return std::nullopt;
-        }
-        return j;
-    } catch (const Json::parse_error& e) {
-        error = file.string() + ": " + e.what();
+    auto j = ReadJsonFile(file, error);
+    if (j && !j->is_object()) {
+        error = file.string() + ": expected a JSON object";
         return std::nullopt;
     }
+    return j;
 }
 
 void Flatten(const Json& j, const std::string& prefix, std::map<std::string, Json>& out) {

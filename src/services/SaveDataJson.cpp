@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/assets/JsonReader.h"
 #include "engine/serialization/NrbfCollections.h"
 #include "state/save/AccountData.h"
 #include "state/save/GameProgressData.h"
@@ -45,19 +46,15 @@ std::vector<TypeSpec> ElementTypes() {
 
 struct Reader {
     std::string error;
-    std::vector<std::string> path;
+    engine::JsonPath path;
 
     std::nullopt_t Fail(const std::string& why) {
-        std::string p;
-        for (const auto& s : path) p += "/" + s;
-        error = (p.empty() ? "/" : p) + ": " + why;
+        error = path.Message(why);
         return std::nullopt;
     }
 
-    struct Step {
-        Reader& r;
-        Step(Reader& reader, std::string s) : r(reader) { r.path.push_back(std::move(s)); }
-        ~Step() { r.path.pop_back(); }
+    struct Step : engine::JsonPath::Scope {
+        Step(Reader& reader, std::string s) : engine::JsonPath::Scope(reader.path, std::move(s)) {}
     };
 
     template <class I>

@@ -10,11 +10,11 @@
 
 #include "engine/Log.h"
 #include "engine/testing/Harness.h"
-#include "platform/LoopbackDbServer.h"
-#include "platform/RealTime.h"
 #include "platform/cloud/FolderCloudDatabase.h"
 #include "platform/cloud/MemoryCloudDatabase.h"
 #include "platform/cloud/RestCloudDatabase.h"
+#include "support/LoopbackDbServer.h"
+#include "support/RealTime.h"
 
 using namespace platform;
 using engine::testing::Harness;

@@ -8,10 +8,10 @@
 
 #include "engine/Log.h"
 #include "engine/testing/Harness.h"
-#include "platform/LoopbackDbServer.h"
-#include "platform/RealTime.h"
 #include "platform/net/Ftp.h"
 #include "platform/net/Http.h"
+#include "support/LoopbackDbServer.h"
+#include "support/RealTime.h"
 
 using namespace platform;
 using engine::testing::Harness;

@@ -12,78 +12,16 @@
 #include "engine/Log.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/ConfigAssets.h"
+#include "engine/assets/JsonReader.h"
 
 using nlohmann::json;
 
 namespace {
 
-// A JSON value with the path that led to it, so every fault names where it is.
-struct Node {
-    const json& j;
-    std::string path;
-
-    [[noreturn]] void Fail(const std::string& what) const { throw std::runtime_error(path + ": " + what); }
-
-    // An object whose keys are all known; "type" and "$..." keys are free for tools and comments.
-    const Node& Object(std::initializer_list<const char*> keys) const {
-        if (!j.is_object()) Fail("expected an object");
-        for (const auto& [k, v] : j.items()) {
-            if (k == "type" || (!k.empty() && k[0] == '$')) continue;
-            bool known = false;
-            for (const char* key : keys) known = known || k == key;
-            if (!known) Fail("unknown member \"" + k + "\"");
-        }
-        return *this;
-    }
-    const json* Find(const char* key) const {
-        auto it = j.find(key);
-        return it == j.end() ? nullptr : &*it;
-    }
-    Node At(const char* key) const { return {j.at(key), path + "/" + key}; }
-
-    int Int(const char* key, int def = 0) const {
-        const json* v = Find(key);
-        if (!v) return def;
-        if (!v->is_number_integer()) At(key).Fail("expected an integer");
-        auto n = v->get<int64_t>();
-        if (n < INT32_MIN || n > INT32_MAX) At(key).Fail("out of the 32-bit range");
-        return static_cast<int>(n);
-    }
-    float Float(const char* key, float def = 0) const {
-        const json* v = Find(key);
-        if (!v) return def;
-        if (!v->is_number()) At(key).Fail("expected a number");
-        return v->get<float>();
-    }
-    bool Bool(const char* key, bool def = false) const {
-        const json* v = Find(key);
-        if (!v) return def;
-        if (!v->is_boolean()) At(key).Fail("expected true or false");
-        return v->get<bool>();
-    }
-    std::string String(const char* key, std::string def = {}) const {
-        const json* v = Find(key);
-        if (!v) return def;
-        if (!v->is_string()) At(key).Fail("expected a string");
-        return v->get<std::string>();
-    }
-    template <class F>
-    void Each(const char* key, F&& f) const {
-        const json* v = Find(key);
-        if (!v) return;
-        if (!v->is_array()) At(key).Fail("expected an array");
-        for (size_t i = 0; i < v->size(); ++i) f(Node{(*v)[i], path + "/" + key + "/" + std::to_string(i)});
-    }
-    template <class E>
-    E Enum(const char* key, int last) const {
-        int n = Int(key, 0);
-        if (n < 0 || n > last) At(key).Fail("not a known value: " + std::to_string(n));
-        return static_cast<E>(n);
-    }
-};
+using Node = engine::JsonNode;
 
 Node Root(const json& j, const std::string& where, const char* type) {
-    Node n{j, where};
+    Node n(j, where);
     if (!j.is_object()) n.Fail("expected an object");
     if (auto it = j.find("type"); it != j.end() && (!it->is_string() || it->get<std::string>() != type))
         n.Fail(std::string("not a ") + type);
@@ -137,8 +75,8 @@ LevelPart ReadPart(const Node& n) {
         d.Object({"defaultFoods"});
         DefaultFoods df;
         d.Each("defaultFoods", [&](const Node& f) {
-            if (!f.j.is_string()) f.Fail("expected a dish name");
-            df.defaultFoods.push_back(f.j.get<std::string>());
+            if (!f.json().is_string()) f.Fail("expected a dish name");
+            df.defaultFoods.push_back(f.json().get<std::string>());
         });
         p.defaultFoods.push_back(std::move(df));
     });
@@ -218,12 +156,12 @@ public:
     }
     // Named foods are resolved once the whole asset is read; Use leaves a slot to fill.
     void Use(const Node& n, std::vector<std::shared_ptr<const ExtendFood>>& list) {
-        if (n.j.is_object()) {
+        if (n.json().is_object()) {
             list.push_back(Define(n));
             return;
         }
-        if (!n.j.is_string()) n.Fail("expected a food name or a food");
-        pending_.push_back({n.j.get<std::string>(), n.path, &list, list.size()});
+        if (!n.json().is_string()) n.Fail("expected a food name or a food");
+        pending_.push_back({n.json().get<std::string>(), n.path(), &list, list.size()});
         list.push_back(nullptr);
     }
     void ResolveAll() {
@@ -260,8 +198,8 @@ std::shared_ptr<const MapListConfig> ParseMapListConfig(const json& j, const std
     n.Object({"restaurants"});
     auto c = std::make_shared<MapListConfig>();
     n.Each("restaurants", [&](const Node& r) {
-        if (!r.j.is_number_integer()) r.Fail("expected an integer");
-        c->restaurants.push_back(r.j.get<int>());
+        if (!r.json().is_number_integer()) r.Fail("expected an integer");
+        c->restaurants.push_back(r.json().get<int>());
     });
     return c;
 }
@@ -300,10 +238,10 @@ std::shared_ptr<const FoodConfig> ParseFoodConfig(const json& j, const std::stri
     std::vector<std::shared_ptr<Food>> dishes;
     n.Each("totalFoods", [&](const Node& e) {
         auto d = std::make_shared<Food>();
-        if (e.j.is_string()) {
+        if (e.json().is_string()) {
             // A sibling Food asset; its foods are that asset's own (sibling ExtendFood assets).
             try {
-                c->totalFoods.push_back(ctx.Load<Food>(e.j.get<std::string>()));
+                c->totalFoods.push_back(ctx.Load<Food>(e.json().get<std::string>()));
             } catch (const std::exception& ex) {
                 e.Fail(ex.what());
             }
@@ -343,9 +281,9 @@ std::shared_ptr<const MechineConfig> ParseMechineConfig(const json& j, const std
     std::set<std::string> names;
     n.Each("mechines", [&](const Node& e) {
         std::shared_ptr<const MechineInfo> m;
-        if (e.j.is_string()) {
+        if (e.json().is_string()) {
             try {
-                m = ctx.Load<MechineInfo>(e.j.get<std::string>());
+                m = ctx.Load<MechineInfo>(e.json().get<std::string>());
             } catch (const std::exception& ex) {
                 e.Fail(ex.what());
             }

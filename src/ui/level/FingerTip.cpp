@@ -25,10 +25,6 @@ void FingerTip::Start() {
     isShowingFinger = false;
 }
 
-void FingerTip::OnDestroy() {
-    subs_.Clear();
-}
-
 void FingerTip::StartGame() {
     timer = kIdleSeconds;
     isStartTimer = true;

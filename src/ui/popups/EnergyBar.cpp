@@ -50,8 +50,8 @@ EnergyBar::Regen EnergyBar::Advance(int energy, engine::DateTime start, engine::
 }
 
 void EnergyBar::Start() {
-    EventMgr::AddEventListener(EventType::UPDATE_INFIENERGY, this, &EnergyBar::OnInfiEnergy);
-    EventMgr::AddEventListener(EventType::REFRESH_ACCOUNT, this, &EnergyBar::OnRefreshAccount);
+    subs_.Listen(EventType::UPDATE_INFIENERGY, this, &EnergyBar::OnInfiEnergy);
+    subs_.Listen(EventType::REFRESH_ACCOUNT, this, &EnergyBar::OnRefreshAccount);
     SaveManager& s = Save();
     SetCount(s.AccountData.energy);
     if (const int infinite = InfiniteSeconds(s); infinite > 0) {
@@ -119,11 +119,6 @@ void EnergyBar::Update() {
         }
     }
     SetAddButton(energyNow < kCap);
-}
-
-void EnergyBar::OnDestroy() {
-    EventMgr::RemoveEventListener(EventType::UPDATE_INFIENERGY, this, &EnergyBar::OnInfiEnergy);
-    EventMgr::RemoveEventListener(EventType::REFRESH_ACCOUNT, this, &EnergyBar::OnRefreshAccount);
 }
 
 void EnergyBar::OnInfiEnergy(int secondsLeft) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "MyFramework/EventMgr.h"
 #include "engine/Clock.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
@@ -51,7 +52,6 @@ public:
 protected:
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     void ShowInfinite(bool on);
@@ -60,4 +60,6 @@ private:
     void SetCount(int value);
     void SetAddButton(bool shown);
     void OpenBuyEnergy(int ancestors);
+
+    EventMgr::Subscriptions subs_;
 };

@@ -161,10 +161,7 @@ engine::GameObject* PopupBase::HideAndOpen(const std::string& name) {
 void PopupBase::HideUntilReturn() {
     hidden_ = true;
     gameObject()->SetActive(false);
-    if (!listeningReturn_) {
-        listeningReturn_ = true;
-        EventMgr::AddEventListener(EventType::SHOW_HIDED_POPUP, this, &PopupBase::ShowHided);
-    }
+    if (returnSubs_.empty()) returnSubs_.Listen(EventType::SHOW_HIDED_POPUP, this, &PopupBase::ShowHided);
 }
 
 std::function<void()> PopupBase::ReturnAction() {
@@ -182,9 +179,7 @@ void PopupBase::ShowHided() {
 }
 
 void PopupBase::StopListeningForReturn() {
-    if (!listeningReturn_) return;
-    listeningReturn_ = false;
-    EventMgr::RemoveEventListener(EventType::SHOW_HIDED_POPUP, this, &PopupBase::ShowHided);
+    returnSubs_.Clear();
 }
 
 void PopupBase::RunOnHost(float seconds, std::function<void()> fn, engine::Object* owner) {

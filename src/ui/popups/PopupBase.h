@@ -2,6 +2,7 @@
 #include <functional>
 #include <string>
 
+#include "MyFramework/EventMgr.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 
@@ -91,5 +92,5 @@ private:
 
     bool closing_ = false;
     bool hidden_ = false;
-    bool listeningReturn_ = false;
+    EventMgr::Subscriptions returnSubs_;  // while hidden behind the popup it opened
 };

@@ -74,21 +74,16 @@ void TopBar::OnRemove() {
 }
 
 void TopBar::AddBarListeners() {
-    EventMgr::AddEventListener(EventType::TOP_SHOW_DEFAULT, this, &TopBar::ShowDefault);
-    EventMgr::AddEventListener(EventType::TOP_HIDE_ALL, this, &TopBar::HideAll);
-    EventMgr::AddEventListener(EventType::TOP_SHOW_SHOP, this, &TopBar::ShopTop);
-    EventMgr::AddEventListener(EventType::TOP_SHOW_COIN_AND_DIAMOND, this, &TopBar::ShowCoinAndDiamond);
-    EventMgr::AddEventListener(EventType::TOP_SHOW_EXP, this, &TopBar::ShowExp);
-    EventMgr::AddEventListener(EventType::TOP_SHOW_COIN, this, &TopBar::ShowCoin);
+    barSubs_.Listen(EventType::TOP_SHOW_DEFAULT, this, &TopBar::ShowDefault);
+    barSubs_.Listen(EventType::TOP_HIDE_ALL, this, &TopBar::HideAll);
+    barSubs_.Listen(EventType::TOP_SHOW_SHOP, this, &TopBar::ShopTop);
+    barSubs_.Listen(EventType::TOP_SHOW_COIN_AND_DIAMOND, this, &TopBar::ShowCoinAndDiamond);
+    barSubs_.Listen(EventType::TOP_SHOW_EXP, this, &TopBar::ShowExp);
+    barSubs_.Listen(EventType::TOP_SHOW_COIN, this, &TopBar::ShowCoin);
 }
 
 void TopBar::RemoveBarListeners() {
-    EventMgr::RemoveEventListener(EventType::TOP_SHOW_DEFAULT, this, &TopBar::ShowDefault);
-    EventMgr::RemoveEventListener(EventType::TOP_HIDE_ALL, this, &TopBar::HideAll);
-    EventMgr::RemoveEventListener(EventType::TOP_SHOW_SHOP, this, &TopBar::ShopTop);
-    EventMgr::RemoveEventListener(EventType::TOP_SHOW_COIN_AND_DIAMOND, this, &TopBar::ShowCoinAndDiamond);
-    EventMgr::RemoveEventListener(EventType::TOP_SHOW_EXP, this, &TopBar::ShowExp);
-    EventMgr::RemoveEventListener(EventType::TOP_SHOW_COIN, this, &TopBar::ShowCoin);
+    barSubs_.Clear();
 }
 
 void TopBar::MoveIn(engine::RectTransform* bar, engine::Vector2 place) {

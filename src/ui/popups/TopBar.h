@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "MyFramework/EventMgr.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
@@ -58,7 +59,9 @@ protected:
     void OnDestroy() override;
 
     void AddBarListeners();
+    // Removes the bar's listeners and whatever a derived bar added to barSubs_.
     void RemoveBarListeners();
+    EventMgr::Subscriptions barSubs_;
     // Moves a bar to a shown place (active first) or to its hidden place (inactive at the end).
     void MoveIn(engine::RectTransform* bar, engine::Vector2 place);
     void MoveOut(engine::RectTransform* bar);

@@ -26,14 +26,12 @@ void TopBarInGame::OnRegister() {
     if (engine::Text* t = DiamondText())
         t->text = std::to_string(GameManager::Instance().SaveManager().AccountData.diamonds);
     AddBarListeners();
-    EventMgr::AddEventListener(EventType::ON_GET_REWARD, this, &TopBarInGame::OnGetReward);
-    EventMgr::AddEventListener(EventType::REFRESH_ACCOUNT, this, &TopBarInGame::OnRefreshAccount);
+    barSubs_.Listen(EventType::ON_GET_REWARD, this, &TopBarInGame::OnGetReward);
+    barSubs_.Listen(EventType::REFRESH_ACCOUNT, this, &TopBarInGame::OnRefreshAccount);
 }
 
 void TopBarInGame::OnRemove() {
     RemoveBarListeners();
-    EventMgr::RemoveEventListener(EventType::ON_GET_REWARD, this, &TopBarInGame::OnGetReward);
-    EventMgr::RemoveEventListener(EventType::REFRESH_ACCOUNT, this, &TopBarInGame::OnRefreshAccount);
 }
 
 engine::Text* TopBarInGame::DiamondText() {

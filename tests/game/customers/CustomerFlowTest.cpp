@@ -121,7 +121,7 @@ TEST(CustomerTier, PatienceRunningOutSendsTheCustomerAwayAngry) {
 }
 
 TEST(CustomerTier, EarlyPlayersCustomersWaitAtTheLastTenthOfTheirPatience) {
-    CustomerRig rig(Tier(1, {{kBunOnly, 1}}), 3, /*progressLevel=*/3);
+    CustomerRig rig(Tier(1, {{kBunOnly, 1}}), {.progressLevel = 3});
     rig.Load(false);
     rig.StartTier();
     ASSERT_TRUE(RunUntil(
@@ -333,7 +333,7 @@ TEST(CustomerTier, ServingTheGoldPackCreatesItsRecordAndKeepsOneThatExists) {
     };
     for (const Case c : {Case{"no record yet", false}, Case{"an unshown record", true}}) {
         SCOPED_TRACE(c.name);
-        CustomerRig rig(Tier(1, {{kBunOnly, 1}}), /*currentLevel=*/6);
+        CustomerRig rig(Tier(1, {{kBunOnly, 1}}), {.currentLevel = 6});
         if (c.recordBefore) rig.k.save.GiftData.surpriseGoldData.emplace().watchedAdCount = 2;
         rig.Load(false);
         ASSERT_EQ(rig.mgr->customerFoods.size(), 1u);
@@ -352,7 +352,7 @@ TEST(CustomerTier, ServingTheGoldPackCreatesItsRecordAndKeepsOneThatExists) {
 }
 
 TEST(CustomerTier, TheBubbleShowsPackIconsComboMarksAndTheRedMask) {
-    CustomerRig rig(Tier(1, {{kBunOnly, 1}, {kCoffeeCup, 1}}), /*currentLevel=*/6);
+    CustomerRig rig(Tier(1, {{kBunOnly, 1}, {kCoffeeCup, 1}}), {.currentLevel = 6});
     rig.k.save.GiftData.surpriseSilverData.emplace();
     rig.Load(false);
     ASSERT_EQ(rig.mgr->customerFoods.size(), 1u);
@@ -417,7 +417,7 @@ TEST(CustomerTier, GuidedFirstTiersWaitForTheTutorialToBringTheirCustomers) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        CustomerRig rig(Tier(2, {{kBunOnly, 2}}), 3, c.progress, 3, c.part);
+        CustomerRig rig(Tier(2, {{kBunOnly, 2}}), {.progressLevel = c.progress, .part = c.part});
         auto& t = rig.k.save.TimeData;
         t.GameGuide1 = t.GameGuide2 = t.GameGuide7 = c.guideDone;
         rig.Load(false);
@@ -427,7 +427,7 @@ TEST(CustomerTier, GuidedFirstTiersWaitForTheTutorialToBringTheirCustomers) {
 }
 
 TEST(CustomerTier, ATutorialCustomerIsPlacedAtOnceAndHeldUntilReleased) {
-    CustomerRig rig(Tier(2, {{kBunOnly, 2}}), 3, /*progressLevel=*/0, 3, /*part=*/0);
+    CustomerRig rig(Tier(2, {{kBunOnly, 2}}), {.progressLevel = 0, .part = 0});
     rig.k.save.TimeData.GameGuide1 = false;
     rig.Load(false);
     rig.StartTier();

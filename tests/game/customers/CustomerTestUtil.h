@@ -55,24 +55,31 @@ struct CleanBus {
 // A tier on the kitchen fixture with the customers of tests/fixtures/customers: the kitchen's
 // level context with a tier set on it, the game context pointing at it, and the fixture's
 // "Level" piece (a customer manager with three places and three looks).
+// What a rig plays: the configured level number, the player's progress level, the level's place
+// in its restaurant's list and the tier.
+struct RigOptions {
+    int currentLevel = 3;
+    int progressLevel = 5;
+    int position = 3;
+    int part = 1;
+};
+
 class CustomerRig {
 public:
-    explicit CustomerRig(LevelPart tier, int currentLevel = 3, int progressLevel = 5, int position = 3,
-                         int part = 1)
-        : previousAssets_(engine::Paths::AssetsPath()) {
+    explicit CustomerRig(LevelPart tier, RigOptions o = {}) : previousAssets_(engine::Paths::AssetsPath()) {
         RegisterCustomerComponents();
         engine::Paths::SetAssetsPath(std::filesystem::path(HOTPLATE_SOURCE_DIR) / "tests/fixtures");
         AssetBundleMgr::Instance().Clear();
         k.ctx.LevelConfig = std::move(tier);
-        k.ctx.LevelIndex = currentLevel;
-        k.ctx.Index = {0, 0, position, part};
+        k.ctx.LevelIndex = o.currentLevel;
+        k.ctx.Index = {0, 0, o.position, o.part};
         // Guided tiers stay out of the way unless a test asks for them.
         k.save.TimeData.GameGuide1 = k.save.TimeData.GameGuide2 = k.save.TimeData.GameGuide3 = true;
         k.save.TimeData.GameGuide4 = k.save.TimeData.GameGuide5 = k.save.TimeData.GameGuide7 = true;
         game->logic = &k.ctx;
         game->save = &k.save;
         game->values = &k.values;
-        game->progressLevel = progressLevel;
+        game->progressLevel = o.progressLevel;
         Character::GoalIcon = nullptr;
     }
     ~CustomerRig() {

@@ -258,7 +258,7 @@ TEST(CustomerOrders, PreparedOrdersFollowTheTier) {
         SCOPED_TRACE(c.name);
         LevelTarget goal;
         goal.timeLimit = c.timeLimit;
-        CustomerRig rig(Tier(c.customers, c.dishes, goal), c.currentLevel, 5, 3, c.part);
+        CustomerRig rig(Tier(c.customers, c.dishes, goal), {.currentLevel = c.currentLevel, .part = c.part});
         rig.k.ctx.FoodConfig = EightDishes();
         auto& gift = rig.k.save.GiftData;
         gift.surpriseGoldData.reset();

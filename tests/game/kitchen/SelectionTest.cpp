@@ -9,18 +9,18 @@
 #include "state/GameLogic.h"
 #include "state/GlobalValues.h"
 #include "state/SaveManager.h"
+#include "support/GameTest.h"
 
 using engine::testing::Harness;
 
 namespace {
 
-class SelectionTest : public ::testing::Test {
+class SelectionTest : public testsupport::GameTest {
 protected:
     void SetUp() override {
-        EventMgr::ClearAllForTests();
         RegisterKitchenComponents();
+        game->logic = &ctx;
     }
-    void TearDown() override { EventMgr::ClearAllForTests(); }
     Selection* MakeSelection(std::shared_ptr<const ExtendFood> food, bool temp) {
         auto* go = engine::GameObject::Create("Basket");
         go->AddComponent<engine::Image>();
@@ -41,7 +41,6 @@ protected:
     GlobalValues values;
     SaveManager save{&values};
     GameLogic ctx{values, save, 0, 0, 0};
-    GameContext::Override game_{GameContext{.logic = &ctx}};
 };
 
 TEST_F(SelectionTest, UnlockRuleUsesTheLevelNumberPlusOne) {

@@ -10,18 +10,18 @@
 #include "state/GameLogic.h"
 #include "state/GlobalValues.h"
 #include "state/SaveManager.h"
+#include "support/GameTest.h"
 
 using engine::testing::Harness;
 
 namespace {
 
-class TableTest : public ::testing::Test {
+class TableTest : public testsupport::GameTest {
 protected:
     void SetUp() override {
-        EventMgr::ClearAllForTests();
         RegisterKitchenComponents();
+        game->logic = &ctx;
     }
-    void TearDown() override { EventMgr::ClearAllForTests(); }
     // A group of three grills under one parent; the line unlocks at unlockAt with `count` in use.
     MechineMgr* Group(int count, int unlockAt = 0, bool total = false) {
         auto* go = engine::GameObject::Create("Grills");
@@ -52,7 +52,6 @@ protected:
     GlobalValues values;
     SaveManager save{&values};
     GameLogic ctx{values, save, 0, 0, 0};
-    GameContext::Override game_{GameContext{.logic = &ctx}};
 };
 
 constexpr StateID L = StateID::Lock_Mechine, I = StateID::Idle_State, C = StateID::Cook_State,

@@ -3,11 +3,11 @@
 #include <cstdlib>
 
 #include "game/services/ServicesRig.h"
-#include "platform/LoopbackDbServer.h"
-#include "platform/RealTime.h"
 #include "platform/cloud/RestCloudDatabase.h"
 #include "services/FBManager.h"
 #include "services/FirebaseManager.h"
+#include "support/LoopbackDbServer.h"
+#include "support/RealTime.h"
 
 namespace {
 

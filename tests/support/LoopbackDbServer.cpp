@@ -1,4 +1,4 @@
-#include "platform/LoopbackDbServer.h"
+#include "support/LoopbackDbServer.h"
 
 #include <httplib.h>
 
