@@ -27,6 +27,11 @@ int main(int argc, char** argv) {
         std::fputs(engine::CommandLine::Usage(), stdout);
         return 0;
     }
+    if (!cl.lang.empty() && !LocalizationMgr::LanguageFromName(cl.lang)) {
+        std::fprintf(stderr, "unknown language: %s (one of English, Japanese, Korean, ChineseTraditional)\n",
+                     cl.lang.c_str());
+        return 2;
+    }
     if (!cl.dataDir.empty()) engine::Paths::SetPersistentDataPath(cl.dataDir);
 
     engine::Runtime runtime;

@@ -14,6 +14,7 @@
 #include "engine/GameObject.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/motion/SkeletonData.h"
+#include "engine/ui/Text.h"
 #include "level/customers/Character.h"
 #include "level/foods/DrinkCoffee.h"
 #include "state/GlobalValues.h"
@@ -185,6 +186,13 @@ std::set<std::string> Literals(const fs::path& srcRoot, const std::string& call)
     }
     return names;
 }
+// A letter of any script: digits, signs and counters like "0/0" need no translation.
+bool HasWord(const std::string& text) {
+    return std::any_of(text.begin(), text.end(), [](char ch) {
+        const auto u = static_cast<unsigned char>(ch);
+        return std::isalpha(u) || u >= 0x80;
+    });
+}
 }  // namespace
 
 std::set<std::string> PlayedEffects(const fs::path& srcRoot) {
@@ -249,6 +257,10 @@ std::vector<std::string> TextTableProblems(engine::AssetDatabase& db, ConfigLoad
         auto t = db.LoadTemplate(path);
         if (!t) continue;
         ForEachNode(t->root(), [&](const engine::GameObject& node) {
+            const engine::Text* shown = node.GetComponent<engine::Text>();
+            if (shown && !node.GetComponent<LocalText>() && HasWord(shown->text))
+                problems.push_back(path + ": " + node.name() + ": literal text \"" + shown->text +
+                                   "\" that no table localises");
             for (const auto& c : node.components()) {
                 auto* lt = dynamic_cast<const LocalText*>(c.get());
                 if (!lt) continue;

@@ -90,6 +90,33 @@ TEST_F(ContentCheckFaults, TextTablesReportMissingExtraAndEmptyEntries) {
     }
 }
 
+TEST_F(ContentCheckFaults, TemplateTextsThatNoTableLocalisesAreReported) {
+    struct Case {
+        const char* name;
+        std::string components;
+        bool reported;
+    } cases[] = {
+        {"a literal English word", R"("Text": {"text": "Play"})", true},
+        {"a literal word of another script", R"("Text": {"text": "開始"})", true},
+        {"a word a LocalText replaces", R"("Text": {"text": "Play"}, "LocalText": {"key": "start_play"})",
+         false},
+        {"a counter the code fills", R"("Text": {"text": "0/0"})", false},
+        {"no text at all", R"("Text": {"text": ""})", false},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(root);
+        Tables();
+        OneRestaurant("pics/ok", "pics/ok");
+        Write("prefabs/popups/Tip.json",
+              R"({"name": "Tip", "children": [{"name": "label", "components": {)" + c.components + "}}]}");
+        engine::AssetDatabase db(root);
+        ConfigLoader loader(root);
+        auto problems = content::TextTableProblems(db, loader);
+        EXPECT_EQ(Mentions(problems, "prefabs/popups/Tip: label: literal text"), c.reported)
+            << c.name << ": " << (problems.empty() ? "" : problems[0]);
+    }
+}
+
 TEST_F(ContentCheckFaults, ConfigurationsNamingMissingSpritesAreReported) {
     struct Case {
         const char* name;
