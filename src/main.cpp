@@ -11,6 +11,7 @@
 #include "engine/Paths.h"
 #include "engine/Runtime.h"
 #include "engine/assets/Settings.h"
+#include "engine/ui/UiRenderer.h"
 #include "engine/ui/UiStack.h"
 #include "services/PlatformServices.h"
 #include "state/GameManager.h"
@@ -45,8 +46,15 @@ int main(int argc, char** argv) {
     RegisterGameComponents();
     PlatformServices::Instance().InstallDesktop(runtime, cl.headless);
     PlatformServices::Connect(GameManager::Instance());
-    StartMainRoad(runtime);
+    if (!StartMainRoad(runtime)) {
+        PlatformServices::Instance().Reset();
+        return 1;
+    }
     int code = app.Run();
+    if (!cl.screenshot.empty() && !ui->ui().lastScreenshotOk()) {
+        std::fprintf(stderr, "screenshot: could not write %s\n", cl.screenshot.c_str());
+        if (code == 0) code = 1;
+    }
     // The ad units go before the runtime they post to.
     PlatformServices::Instance().Reset();
     return code;

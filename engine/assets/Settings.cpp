@@ -7,6 +7,7 @@
 
 #include "engine/Log.h"
 #include "engine/Paths.h"
+#include "engine/assets/BoundedJson.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -19,13 +20,16 @@ std::optional<Json> ReadJson(const fs::path& file, std::string& error) {
     std::ostringstream ss;
     ss << in.rdbuf();
     try {
-        Json j = Json::parse(ss.str());
+        Json j = ParseBoundedJson<Json>(ss.str());
         if (!j.is_object()) {
             error = file.string() + ": expected a JSON object";
             return std::nullopt;
         }
         return j;
     } catch (const Json::parse_error& e) {
+        error = file.string() + ": " + e.what();
+        return std::nullopt;
+    } catch (const JsonTooDeep& e) {
         error = file.string() + ": " + e.what();
         return std::nullopt;
     }
