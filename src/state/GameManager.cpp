@@ -147,14 +147,16 @@ void GameManager::MakeLevelContext(int res, int level, int part) {
     logic_ = std::make_unique<::GameLogic>(GlobalValues(), SaveManager(), res, level, part);
 }
 
-bool GameManager::EnterGame(int res, int level, int part, std::optional<BoostInfo> boosts, int adBoostIndex) {
-    // A position past the configured levels would play an empty tier: refuse it like no energy.
+GameManager::EnterResult GameManager::EnterGame(int res, int level, int part, std::optional<BoostInfo> boosts,
+                                                int adBoostIndex) {
+    using Reason = EnterResult::Reason;
+    // A position past the configured levels would play an empty tier; energy would not help.
     if (!IsLevelConfigured(res, level, part)) {
         engine::Log::Warning("level entry refused: restaurant " + std::to_string(res) + " level " +
                              std::to_string(level) + " tier " + std::to_string(part) + " is not configured");
-        return false;
+        return {Reason::NotConfigured};
     }
-    if (!CanEnterGame()) return false;
+    if (!CanEnterGame()) return {Reason::NoEnergy};
     MakeLevelContext(res, level, part);
     auto& values = GlobalValues();
     auto& save = SaveManager();
@@ -183,7 +185,7 @@ bool GameManager::EnterGame(int res, int level, int part, std::optional<BoostInf
     // Boosts taken are saved now: a level left by closing the game must not give them back.
     if (spent) save.SaveGameData();
     LoadSceneWithProgress("Game");
-    return true;
+    return {Reason::Entered};
 }
 
 void GameManager::CountBoostTask(BoostType type) {

@@ -71,7 +71,8 @@ engine::Coroutine StartPanel::LoadBundles() {
     const float share = names.empty() ? 0.8f : (8.0f / static_cast<float>(names.size())) / 10.0f;
     float done = 0;
     for (const std::string& name : names) {
-        if (name.empty() || bundles.IsLoaded(name)) {
+        const std::string key = AssetBundleMgr::Lower(name);
+        if (name.empty() || bundles.IsLoaded(key)) {
             done += share;
             continue;
         }
@@ -81,8 +82,8 @@ engine::Coroutine StartPanel::LoadBundles() {
             co_await engine::WaitForFixedUpdate();
         }
         // A bundle that failed is kept empty; the game goes on without it.
-        bundles.Add(name, request && request->assetBundle ? request->assetBundle
-                                                          : engine::AssetBundle::LoadFromFile(name));
+        bundles.Add(key, request && request->assetBundle ? request->assetBundle
+                                                         : engine::AssetBundle::LoadFromFile(key));
         done += share;
         co_await engine::WaitForFixedUpdate();
     }
@@ -195,11 +196,12 @@ void StartPanel::OnPlayClick() {
         return;
     }
     auto& gm = GameManager::Instance();
-    if (gm.EnterGame(0, 0, 0, std::nullopt, -1)) return;
-    // Refused (no energy): give the screen back and offer energy instead of leaving it blocked.
+    const auto entry = gm.EnterGame(0, 0, 0, std::nullopt, -1);
+    if (entry) return;
+    // Refused: give the screen back; only a lack of energy is answered with the energy offer.
     if (cover) cover->gameObject()->SetActive(false);
     playReady_ = true;
-    if (gm.services().openEnergyPopup) gm.services().openEnergyPopup();
+    if (entry.noEnergy() && gm.services().openEnergyPopup) gm.services().openEnergyPopup();
 }
 
 void StartPanel::OnLoginClick() {

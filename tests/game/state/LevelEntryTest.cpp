@@ -43,7 +43,9 @@ TEST_F(LevelEntry, EnergyIsChargedAndSavedOrTheEntryRefused) {
         game.calls.clear();
         auto* before = game.gm.GameLogic();
 
-        EXPECT_EQ(game.gm.EnterGame(0, 0, 0), c.entered) << c.name;
+        const auto entry = game.gm.EnterGame(0, 0, 0);
+        EXPECT_EQ(static_cast<bool>(entry), c.entered) << c.name;
+        EXPECT_EQ(entry.noEnergy(), !c.entered) << c.name;
         EXPECT_EQ(save().EnterUseEnergy, c.usedEnergy) << c.name;
         EXPECT_EQ(save().AccountData.energy, c.energyAfter) << c.name;
         EXPECT_EQ(Saved().energy, c.energyAfter) << c.name << ": saved at once";
@@ -187,7 +189,8 @@ TEST_F(LevelEntry, AnUnconfiguredLevelIsRefusedWithNothingChanged) {
     for (auto c : {Case{0, 7, 0}, Case{0, 0, 3}, Case{0, -1, 0}, Case{9, 0, 0}}) {
         save().AccountData.energy = 3;
         game.calls.clear();
-        EXPECT_FALSE(game.gm.EnterGame(c.res, c.position, c.tier))
+        const auto entry = game.gm.EnterGame(c.res, c.position, c.tier);
+        EXPECT_EQ(entry.reason, GameManager::EnterResult::Reason::NotConfigured)
             << c.res << "/" << c.position << "/" << c.tier;
         EXPECT_EQ(save().AccountData.energy, 3);
         EXPECT_TRUE(game.calls.empty());
