@@ -9,6 +9,7 @@
 #include <sstream>
 #include <unordered_map>
 
+#include "MyFramework/ClickAudio.h"
 #include "MyFramework/LocalText.h"
 #include "MyFramework/LocalizationMgr.h"
 #include "engine/GameObject.h"
@@ -197,6 +198,8 @@ bool HasWord(const std::string& text) {
 
 std::set<std::string> PlayedEffects(const fs::path& srcRoot) {
     auto names = Literals(srcRoot, "PlayEffect");
+    // Screens wrap the call in helpers of their own ("PlaySound" of the start screen).
+    names.merge(Literals(srcRoot, "PlaySound"));
     // Names the code passes through variables or tables: taps, kitchen, customers, rewards.
     for (const char* n :
          {"click1", "meat_making", "machine_complete", "trash_trigger", "trash_open", "drop_coin",
@@ -218,6 +221,16 @@ std::vector<std::string> SoundProblems(engine::AssetDatabase& db, const fs::path
             problems.push_back("resources/Audios/" + folder + ": no sound \"" + name + "\"");
     };
     for (const auto& n : PlayedEffects(srcRoot)) need("Effect", n);
+    // Buttons play the click sound their template names, "click" when it names none.
+    need("Effect", ClickAudio().clickName);
+    for (const auto& path : AllTemplatePaths(db.root())) {
+        auto t = db.LoadTemplate(path);
+        if (!t) continue;
+        ForEachNode(t->root(), [&](const engine::GameObject& node) {
+            if (auto* click = node.GetComponent<ClickAudio>(); click && !click->clickName.empty())
+                need("Effect", click->clickName);
+        });
+    }
     for (const auto& n : PlayedMusic(srcRoot)) need("BGM", n);
     // The level plays "room" followed by the restaurant's index.
     ConfigLoader loader(db.root());

@@ -157,7 +157,9 @@ TEST_F(ContentCheckFaults, CustomerLooksMustHoldEveryClipTheCustomerPlays) {
 TEST_F(ContentCheckFaults, SoundsPlayedWithALiteralAreFoundInTheSources) {
     Write("src/a/Thing.cpp",
           "void F() { AudioMgr::Instance().PlayEffect( \"sizzle\"); AudioMgr::Instance().PlayMusic(\"tune\", "
-          "true); }\n");
+          "true); PlaySound(\"show\"); }\n");
+    Write("prefabs/popups/Ok.json",
+          R"({"name": "Ok", "components": {"Button": {}, "ClickAudio": {"clickName": "ding"}}})");
     Write("resources/Audios/Effect/click1.ogg", "x");
     auto effects = content::PlayedEffects(root / "src");
     auto music = content::PlayedMusic(root / "src");
@@ -167,6 +169,9 @@ TEST_F(ContentCheckFaults, SoundsPlayedWithALiteralAreFoundInTheSources) {
     auto problems = content::SoundProblems(db, root / "src");
     EXPECT_TRUE(Mentions(problems, "resources/Audios/Effect: no sound \"sizzle\""));
     EXPECT_TRUE(Mentions(problems, "resources/Audios/BGM: no sound \"tune\""));
+    EXPECT_TRUE(Mentions(problems, "resources/Audios/Effect: no sound \"show\""))
+        << "played through a helper";
+    EXPECT_TRUE(Mentions(problems, "resources/Audios/Effect: no sound \"ding\"")) << "named by a template";
     EXPECT_FALSE(Mentions(problems, "\"click1\""));
 }
 
