@@ -38,6 +38,8 @@ public:
         std::function<void(std::function<void(const std::string& userId)> onSuccess)> login;
         std::function<void(const std::string& userId, std::function<void()> done)> readCloud;
         std::function<void()> uploadSave;
+        // The logged-in player's id, empty when nobody is logged in.
+        std::function<std::string()> userId;
         std::function<void(int diamonds)> lastDiamond;
         // A refused level entry offers energy (the energy popup, once the menus have it).
         std::function<void()> openEnergyPopup;

@@ -141,7 +141,15 @@ void StartPanel::Reveal() {
         engine::Button* play = self->btn_Start.Get();
         engine::Button* login = self->btn_Login.Get();
         if (loggedIn) {
-            if (gm.services().uploadSave) gm.services().uploadSave();
+            // The cloud copy may be newer than this device's: read and merge it first, and the
+            // read uploads the local copy when that one wins.
+            const std::string user = gm.services().userId ? gm.services().userId() : std::string();
+            if (gm.services().readCloud && !user.empty())
+                gm.services().readCloud(user, [self] {
+                    if (self) self->AfterCloudRead();
+                });
+            else if (gm.services().uploadSave)
+                gm.services().uploadSave();
             if (play) play->gameObject()->rectTransform()->anchoredPosition = {158.5f, 456};
         } else {
             if (play) play->gameObject()->rectTransform()->anchoredPosition = {158.5f, 511};
@@ -224,12 +232,7 @@ void StartPanel::OnLoginClick() {
         }
         if (self->loadingImg) self->loadingImg->SetActive(true);
         auto done = [self] {
-            if (!self) return;
-            // The cloud copy may just have brought the first keys: the map scene is next.
-            if (KeyCount() > 0 && !self->mainRequested_)
-                self->LoadMainHeld(false, false);
-            else
-                self->EndLoginWait();
+            if (self) self->AfterCloudRead();
         };
         auto& services = GameManager::Instance().services();
         if (services.readCloud)
@@ -237,6 +240,14 @@ void StartPanel::OnLoginClick() {
         else
             done();
     });
+}
+
+void StartPanel::AfterCloudRead() {
+    // The cloud copy may just have brought the first keys: the map scene is next.
+    if (KeyCount() > 0 && !mainRequested_)
+        LoadMainHeld(false, false);
+    else
+        EndLoginWait();
 }
 
 void StartPanel::EndLoginWait() {
