@@ -2,6 +2,7 @@
 
 #include "MyFramework/EventMgr.h"
 #include "services/SaveDataJson.h"
+#include "state/GameLogic.h"
 #include "state/GameManager.h"
 #include "state/GlobalValues.h"
 #include "state/SaveManager.h"
@@ -180,6 +181,8 @@ void CloudCopy::ReplaceInto(SaveManager& save) && {
             save.GameData.currMap < values.MapCount())
             local = (*save.GameData.mapList)[static_cast<size_t>(save.GameData.currMap)].currRestaurant;
         values.SetSelectRestaurant(values.TotalResIndex(save.GameData.currMap, local));
+        // The level context pointed into the records just replaced.
+        if (::GameLogic* logic = gm.GameLogic()) logic->BindSavedUnits(values, save);
     }
     save.UpdateEnergy();
     EventMgr::TriggerEvent(EventType::REFRESH_ACCOUNT);

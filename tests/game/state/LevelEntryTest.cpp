@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GameManagerTestSupport.h"
+#include "services/CloudCopy.h"
 #include "state/GameLogic.h"
 #include "state/GlobalValues.h"
 #include "state/SaveManager.h"
@@ -217,6 +218,23 @@ TEST_F(LevelEntry, SavedFoodAndMachineListsFollowTheConfiguration) {
     EXPECT_EQ(logic.FoodDatas.at("Patty"), &(*record.foodDataList)[1]) << "the record itself, not a copy";
     EXPECT_EQ(logic.MechineDatas.at("Oven"), &(*record.mechineDataList)[1]);
     EXPECT_EQ(logic.Index.mapIndex, 1);
+}
+
+TEST_F(LevelEntry, ACloudCopyTakenDuringTheLevelLeavesTheContextOnTheNewRecords) {
+    game.gm.GlobalValues().SetSelectMap(1);
+    save().AccountData.energy = 5;
+    ASSERT_TRUE(game.gm.EnterGame(6, 0, 0));
+    CloudCopy cloud;
+    cloud.gameData = save().GameData;
+    cloud.accountData = save().AccountData;
+    (*cloud.gameData.mapList)[1].restaurantList->at(1).foodDataList->at(0).currLevel = 4;
+    std::move(cloud).ReplaceInto(save());
+
+    const GameLogic& logic = *game.gm.GameLogic();
+    RestaurantData& record = save().GetRestaurantData(1, 1);
+    EXPECT_EQ(logic.FoodDatas.at("Bun"), &(*record.foodDataList)[0]);
+    EXPECT_EQ(logic.FoodDatas.at("Bun")->currLevel, 4);
+    EXPECT_EQ(logic.MechineDatas.at("Oven"), &(*record.mechineDataList)[1]);
 }
 
 TEST_F(LevelEntry, ReportsTheStartAndTheRestaurantPlayOfTheFirstFourMaps) {
