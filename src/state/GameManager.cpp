@@ -33,16 +33,6 @@ constexpr BoostStep kBoostSteps[] = {
     {&BoostInfo::isUltraCookerOn, BoostType::UltraCooker, 0, &BoostData::ultraCookerCount},
 };
 
-// The first daily task slot not yet claimed (event, boost, restaurant), or -1.
-int CurrentTaskSlot(const TaskData& tasks) {
-    for (int i = 0; i < 3; ++i) {
-        const bool claimed = tasks.rewardChecks && i < static_cast<int>(tasks.rewardChecks->size()) &&
-                             (*tasks.rewardChecks)[static_cast<size_t>(i)];
-        if (!claimed) return i;
-    }
-    return -1;
-}
-
 }  // namespace
 
 GameManager::GameManager() = default;
@@ -191,15 +181,8 @@ GameManager::EnterResult GameManager::EnterGame(int res, int level, int part, st
 void GameManager::CountBoostTask(BoostType type) {
     auto& gift = SaveManager().GiftData;
     if (!gift.taskData) return;
-    TaskData& tasks = *gift.taskData;
-    if (CurrentTaskSlot(tasks) != 1) return;
-    auto config = GlobalValues().loader().Load<TaskConfig>("configs/dailyreward", "TaskConfig");
-    if (!config || tasks.boostTask < 0 || tasks.boostTask >= static_cast<int>(config->boostTasks.size()))
-        return;
-    if (config->boostTasks[static_cast<size_t>(tasks.boostTask)].type != type) return;
-    if (!tasks.currents) tasks.currents.emplace();
-    if (tasks.currents->size() < 3) tasks.currents->resize(3);
-    (*tasks.currents)[1] += 1;
+    if (auto config = GlobalValues().loader().Load<TaskConfig>("configs/dailyreward", "TaskConfig"))
+        gift.taskData->AddBoostProgress(*config, type);
 }
 
 void GameManager::TempPlayGame(int res, int level, int part) {
