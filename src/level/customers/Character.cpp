@@ -18,7 +18,6 @@
 #include "level/customers/CustomerMgr.h"
 #include "state/GameLogic.h"
 #include "state/GlobalValues.h"
-#include "state/RecordContext.h"
 #include "state/SaveManager.h"
 #include "state/save/RecordRandom.h"
 
@@ -286,7 +285,7 @@ void Character::CheckAllFoodComplete() {
     if (ctx.save && ctx.save->GiftData.taskData) {
         TaskData& tasks = *ctx.save->GiftData.taskData;
         if (tasks.GetCurrentIndex() == 0) {
-            auto config = RecordContext::TaskConfig();
+            auto config = ctx.TaskConfig();
             if (config) tasks.AddEventProgress(*config, TaskType::ServiceCustomer, 1);
         }
     }

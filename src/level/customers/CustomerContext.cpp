@@ -4,6 +4,8 @@
 #include "state/GameLogic.h"
 #include "state/GameManager.h"
 #include "state/GlobalValues.h"
+#include "state/config/ConfigLoader.h"
+#include "state/config/TaskConfig.h"
 #include "state/save/UnitData.h"
 
 CustomerContext* CustomerContext::forTests = nullptr;
@@ -20,6 +22,11 @@ CustomerContext CustomerContext::Current() {
         c.progressLevel = c.values->GetCurrentLevel();
     }
     return c;
+}
+
+std::shared_ptr<const TaskConfig> CustomerContext::TaskConfig() const {
+    if (!values) return nullptr;
+    return values->loader().Load<::TaskConfig>("configs/dailyreward", "TaskConfig");
 }
 
 int CustomerContext::FoodLevel(const std::string& foodName) const {

@@ -8,7 +8,6 @@
 #include "level/customers/CustomerContext.h"
 #include "level/kitchen/DropClickEvent.h"
 #include "state/GameLogic.h"
-#include "state/RecordContext.h"
 #include "state/SaveManager.h"
 #include "state/save/RecordRandom.h"
 
@@ -483,7 +482,7 @@ void CustomerMgr::OnGetFood(FSMSystem* fsm, std::shared_ptr<const Food> food, en
     GiftData& gift = ctx.save->GiftData;
     if (gift.dinnerPeakData) gift.dinnerPeakData->AddCount(1);
     if (gift.taskData) {
-        auto config = RecordContext::TaskConfig();
+        auto config = ctx.TaskConfig();
         if (!config) return;
         TaskData& tasks = *gift.taskData;
         const LevelPart* tier = ctx.Tier();
