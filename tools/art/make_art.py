@@ -18,9 +18,11 @@ import ui
 import rewards
 import customers
 import restaurant0
+import popups
+import guide
 
 ASSETS = os.path.normpath(os.path.join(HERE, "..", "..", "assets"))
-MODULES = [ui, rewards, customers, restaurant0]
+MODULES = [ui, rewards, customers, restaurant0, popups, guide]
 
 
 def generate(root):

@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "MainRoadComponents.h"
 #include "MyFramework/AssetBundleMgr.h"
 #include "engine/GameObject.h"
 #include "engine/input/EventSystem.h"
@@ -15,7 +16,6 @@
 #include "engine/ui/Button.h"
 #include "state/GameLogic.h"
 #include "state/GameManager.h"
-#include "state/MainRoadComponents.h"
 #include "state/SaveManager.h"
 
 namespace {
