@@ -187,12 +187,17 @@ std::set<std::string> Literals(const fs::path& srcRoot, const std::string& call)
     }
     return names;
 }
-// A letter of any script: digits, signs and counters like "0/0" need no translation.
+// Two Latin letters in a row, or any letter of another script: counters and units the code
+// fills in ("0/0", "x 1", "30s") need no translation.
 bool HasWord(const std::string& text) {
-    return std::any_of(text.begin(), text.end(), [](char ch) {
+    int run = 0;
+    for (char ch : text) {
         const auto u = static_cast<unsigned char>(ch);
-        return std::isalpha(u) || u >= 0x80;
-    });
+        if (u >= 0x80) return true;
+        run = std::isalpha(u) ? run + 1 : 0;
+        if (run >= 2) return true;
+    }
+    return false;
 }
 }  // namespace
 

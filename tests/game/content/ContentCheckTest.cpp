@@ -101,6 +101,7 @@ TEST_F(ContentCheckFaults, TemplateTextsThatNoTableLocalisesAreReported) {
         {"a word a LocalText replaces", R"("Text": {"text": "Play"}, "LocalText": {"key": "start_play"})",
          false},
         {"a counter the code fills", R"("Text": {"text": "0/0"})", false},
+        {"a count and a unit the code fills", R"("Text": {"text": "x 1 30s"})", false},
         {"no text at all", R"("Text": {"text": ""})", false},
     };
     for (const auto& c : cases) {
