@@ -130,7 +130,7 @@ int Application::Run() {
             if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000 / freq));
         }
     }
-    return 0;
+    return runtime_.failed() ? 1 : 0;
 }
 
 }  // namespace engine

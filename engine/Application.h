@@ -28,7 +28,7 @@ public:
 
     // False if the window could not be opened.
     bool Open();
-    // Runs until the game quits; returns the process exit code.
+    // Runs until the game quits; returns the process exit code (1 when the runtime failed).
     int Run();
 
     static Application* Current();

@@ -169,6 +169,12 @@ void Runtime::Quit() {
     quitRequested_ = true;
 }
 
+void Runtime::Fail(const std::string& why) {
+    Log::Error(why);
+    failed_ = true;
+    Quit();
+}
+
 void Runtime::SetApplicationPaused(bool paused) {
     if (paused == paused_) return;
     paused_ = paused;
@@ -259,7 +265,7 @@ void Runtime::BuildScene(const std::string& name, Scene& scene) {
         return;
     }
     if (loader_ && loader_(name, scene)) return;
-    Log::Error("LoadScene: no scene named '" + name + "'");
+    Fail("LoadScene: no scene named '" + name + "'");
 }
 
 void Runtime::SwitchSceneIfDue() {

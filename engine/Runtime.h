@@ -73,6 +73,10 @@ public:
 
     // Application events.
     void Quit();
+    // The game cannot go on (a scene that does not build): logged, then quit as a player would, and
+    // the process exits non-zero.
+    void Fail(const std::string& why);
+    bool failed() const { return failed_; }
     bool quitRequested() const { return quitRequested_; }
     bool hasQuit() const { return quit_; }
     void SetApplicationPaused(bool paused);
@@ -136,6 +140,7 @@ private:
 
     bool quitRequested_ = false;
     bool quit_ = false;
+    bool failed_ = false;
     bool paused_ = false;
     Runtime* previous_ = nullptr;
 };

@@ -33,14 +33,22 @@ void MainThreadPoster::Post(std::function<void()> fn) const {
     });
 }
 
-Worker::Worker() : thread_([this] { Loop(); }) {}
+Worker::Worker(std::chrono::milliseconds grace) : grace_(grace), thread_([this] { Loop(); }) {}
 
 Worker::~Worker() {
     {
-        std::lock_guard lock(mutex_);
+        std::unique_lock lock(mutex_);
         stopping_ = true;
+        wake_.notify_all();
+        // One grace period for everything queued, not one timeout per job.
+        if (!idle_.wait_for(lock, grace_, [this] { return jobs_.empty() && !busy_; })) {
+            if (!jobs_.empty())
+                engine::Log::Warning("background work: " + std::to_string(jobs_.size()) +
+                                     " job(s) dropped at shutdown");
+            jobs_.clear();
+            cancelled_->store(true);
+        }
     }
-    wake_.notify_all();
     thread_.join();
 }
 
@@ -57,10 +65,13 @@ void Worker::Loop() {
         std::function<void()> job;
         {
             std::unique_lock lock(mutex_);
+            busy_ = false;
+            if (jobs_.empty()) idle_.notify_all();
             wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
             if (jobs_.empty()) return;
             job = std::move(jobs_.front());
             jobs_.pop_front();
+            busy_ = true;
         }
         // A background job must not take the process down with it.
         try {

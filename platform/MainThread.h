@@ -1,4 +1,6 @@
 #pragma once
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -35,23 +37,32 @@ private:
     std::shared_ptr<Shared> shared_;
 };
 
-// One background thread running jobs in order. Destruction runs what is queued (every job
-// bounds its own time), then joins.
+// One background thread running jobs in order. Destruction gives what is queued one grace period
+// in all, then drops the jobs not begun and raises the cancel flag for the one running (jobs that
+// may block, like requests to a server that never answers, watch it), then joins.
 class Worker {
 public:
-    Worker();
+    static constexpr std::chrono::milliseconds kQuitGrace{3000};
+
+    explicit Worker(std::chrono::milliseconds grace = kQuitGrace);
     ~Worker();
     Worker(const Worker&) = delete;
     Worker& operator=(const Worker&) = delete;
 
     void Run(std::function<void()> job);
+    // Raised when the grace period has run out; for the job's own waits to give up.
+    std::shared_ptr<const std::atomic<bool>> cancelled() const { return cancelled_; }
 
 private:
     void Loop();
 
+    std::chrono::milliseconds grace_;
+    std::shared_ptr<std::atomic<bool>> cancelled_ = std::make_shared<std::atomic<bool>>(false);
     std::mutex mutex_;
     std::condition_variable wake_;
+    std::condition_variable idle_;
     std::deque<std::function<void()>> jobs_;
+    bool busy_ = false;
     bool stopping_ = false;
     std::thread thread_;
 };

@@ -47,11 +47,13 @@ void RegisterMainRoadComponents(engine::ComponentRegistry& r) {
     r.Register<CloudMove>("CloudMove").Field("speed", &CloudMove::speed);
 }
 
-void StartMainRoad(engine::Runtime& runtime) {
+bool StartMainRoad(engine::Runtime& runtime) {
     RegisterMainRoadComponents();
     auto& assets = engine::AssetDatabase::Default();
     assets.InstallSceneLoader(runtime);
     // The unnamed first scene is built into the scene the runtime starts with.
     std::string error;
-    if (!assets.BuildScene("", runtime.activeScene(), &error)) engine::Log::Error("first scene: " + error);
+    if (assets.BuildScene("", runtime.activeScene(), &error)) return true;
+    engine::Log::Error("first scene: " + error + " (assets: " + assets.root().string() + ")");
+    return false;
 }

@@ -12,5 +12,6 @@ void RegisterMainRoadComponents();
 void RegisterMainRoadComponents(engine::ComponentRegistry& r);
 
 // What the game executable does before its first frame: components registered, scenes built from
-// the assets folder, and the first scene (whose GameEntry starts the game) asked for.
-void StartMainRoad(engine::Runtime& runtime);
+// the assets folder, and the first scene (whose GameEntry starts the game) asked for. False (logged)
+// when the first scene does not build, as with a broken or empty assets folder.
+bool StartMainRoad(engine::Runtime& runtime);

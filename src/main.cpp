@@ -14,6 +14,7 @@
 #include "engine/Paths.h"
 #include "engine/Runtime.h"
 #include "engine/assets/Settings.h"
+#include "engine/ui/UiRenderer.h"
 #include "engine/ui/UiStack.h"
 #include "services/PlatformServices.h"
 #include "state/GameManager.h"
@@ -44,6 +45,11 @@ int main(int argc, char** argv) {
         std::fputs(kUsage, stdout);
         return 0;
     }
+    if (!cl.lang.empty() && !LocalizationMgr::LanguageFromName(cl.lang)) {
+        std::fprintf(stderr, "unknown language: %s (one of English, Japanese, Korean, ChineseTraditional)\n",
+                     cl.lang.c_str());
+        return 2;
+    }
     if (!cl.dataDir.empty()) engine::Paths::SetPersistentDataPath(cl.dataDir);
 
     engine::Runtime runtime;
@@ -57,8 +63,15 @@ int main(int argc, char** argv) {
     RegisterGameComponents();
     PlatformServices::Instance().InstallDesktop(runtime, cl.headless);
     PlatformServices::Connect(GameManager::Instance());
-    StartMainRoad(runtime);
+    if (!StartMainRoad(runtime)) {
+        PlatformServices::Instance().Reset();
+        return 1;
+    }
     int code = app.Run();
+    if (!cl.screenshot.empty() && !ui->ui().lastScreenshotOk()) {
+        std::fprintf(stderr, "screenshot: could not write %s\n", cl.screenshot.c_str());
+        if (code == 0) code = 1;
+    }
     // A script or CI run must not take lost progress for success.
     if (code == 0 && cl.headless && RecordFileStore::FailedSaves() > 0) {
         std::fprintf(stderr, "%d save(s) failed\n", RecordFileStore::FailedSaves());

@@ -10,6 +10,7 @@
 #include "engine/Paths.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
+#include "engine/assets/BoundedJson.h"
 #include "engine/assets/ConfigAssets.h"
 #include "engine/assets/EngineComponents.h"
 #include "engine/assets/JsonReader.h"
@@ -68,6 +69,16 @@ bool NaturalLess(const std::string& a, const std::string& b) {
 }
 
 // The image's own size: PNG from its header, SVG from width/height or the viewBox.
+bool EndsSvg(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in.tellg();
+    const std::streamoff tail = std::min<std::streamoff>(size, 256);
+    std::string end(static_cast<size_t>(std::max<std::streamoff>(tail, 0)), '\0');
+    in.seekg(size - tail);
+    in.read(end.data(), tail);
+    return end.find("</svg>") != std::string::npos;
+}
+
 Vector2 ImageSize(const fs::path& file, bool svg) {
     std::ifstream in(file, std::ios::binary);
     if (!svg) {
@@ -505,16 +516,19 @@ std::string AssetDatabase::Resolve(const std::string& fromPath, const std::strin
     return folder.empty() ? ref : folder + "/" + ref;
 }
 
+bool AssetDatabase::Inside(const fs::path& p) const {
+    // A link may not lead out of the assets folder.
+    std::error_code ec;
+    fs::path canon = fs::weakly_canonical(p, ec), rootCanon = fs::weakly_canonical(root_, ec);
+    auto [a, b] = std::mismatch(rootCanon.begin(), rootCanon.end(), canon.begin(), canon.end());
+    return a == rootCanon.end();
+}
+
 std::optional<fs::path> AssetDatabase::FindFile(const std::string& path, Kind kind) const {
     if (!CheckName(path).empty()) return std::nullopt;
     std::error_code ec;
     fs::path base = root_ / path;
-    auto inside = [&](const fs::path& p) {
-        // A link may not lead out of the assets folder.
-        fs::path canon = fs::weakly_canonical(p, ec), rootCanon = fs::weakly_canonical(root_, ec);
-        auto [a, b] = std::mismatch(rootCanon.begin(), rootCanon.end(), canon.begin(), canon.end());
-        return a == rootCanon.end();
-    };
+    auto inside = [this](const fs::path& p) { return Inside(p); };
     if (kind == Kind::SpriteList) {
         if (fs::is_directory(base, ec) && inside(base)) return base;
         return std::nullopt;
@@ -544,8 +558,10 @@ std::shared_ptr<const Template> AssetDatabase::TemplateOrThrow(const std::string
     // Ordered, so components are added and fields bound in the order they are written.
     OJson doc;
     try {
-        doc = OJson::parse(*text);
+        doc = ParseBoundedJson<OJson>(*text);
     } catch (const OJson::parse_error& e) {
+        throw AssetError(path + ".json: " + e.what());
+    } catch (const JsonTooDeep& e) {
         throw AssetError(path + ".json: " + e.what());
     }
     loading_.insert(path);
@@ -576,9 +592,14 @@ std::shared_ptr<const Sprite> AssetDatabase::SpriteOrThrow(const std::string& pa
     s->path = *file;
     s->isSvg = file->extension() == ".svg";
     s->size = ImageSize(*file, s->isSvg);
+    // A cut-off download or copy draws nothing; say which file it is.
+    if (s->isSvg && !EndsSvg(*file)) throw AssetError(path + ".svg: truncated (no closing </svg>)");
     fs::path meta = root_ / (path + ".meta.json");
+    std::error_code ec;
+    if (fs::exists(meta, ec) && !Inside(meta))
+        throw AssetError(path + ".meta.json: leads out of the assets folder");
     if (auto text = ReadText(meta)) {
-        Json j = Json::parse(*text, nullptr, false);
+        Json j = ParseBoundedJsonOrDiscarded<Json>(*text);
         if (!j.is_object()) throw AssetError(path + ".meta.json: not a JSON object");
         try {
             const JsonNode node(j);
@@ -657,8 +678,8 @@ std::shared_ptr<const void> AssetDatabase::ConfigOrThrow(const std::string& path
     if (loading_.count(path)) throw AssetError(path + ".json: the asset refers to itself");
     auto text = ReadText(*file);
     if (!text) throw AssetError(path + ".json: cannot be read");
-    Json doc = Json::parse(*text, nullptr, false);
-    if (doc.is_discarded()) throw AssetError(path + ".json: not valid JSON");
+    Json doc = ParseBoundedJsonOrDiscarded<Json>(*text);
+    if (doc.is_discarded()) throw AssetError(path + ".json: not valid JSON, or nested too deep");
     if (!doc.is_object() || !doc.contains("type") || !doc["type"].is_string())
         throw AssetError(path + ".json: /type: a configuration asset names its type");
     if (doc["type"].get<std::string>() != entry->name)
@@ -755,10 +776,10 @@ bool AssetDatabase::BuildScene(const std::string& sceneName, Scene& scene, std::
 }
 
 void AssetDatabase::InstallSceneLoader(Runtime& rt) {
-    rt.SetSceneLoader([this](const std::string& name, Scene& scene) {
+    rt.SetSceneLoader([this, &rt](const std::string& name, Scene& scene) {
         if (!Exists(ScenePath(name), Kind::Template)) return false;
         std::string error;
-        if (!BuildScene(name, scene, &error)) Log::Error("LoadScene '" + name + "': " + error);
+        if (!BuildScene(name, scene, &error)) rt.Fail("LoadScene '" + name + "': " + error);
         return true;
     });
 }

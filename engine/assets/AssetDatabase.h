@@ -112,6 +112,7 @@ public:
     // with a slash is a path from the assets root.
     static std::string Resolve(const std::string& fromPath, const std::string& ref);
     std::optional<std::filesystem::path> FindFile(const std::string& path, Kind kind) const;
+    bool Inside(const std::filesystem::path& p) const;
 
 private:
     std::filesystem::path Checked(const std::string& path) const;

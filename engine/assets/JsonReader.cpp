@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/assets/BoundedJson.h"
+
 namespace engine {
 
 using Json = nlohmann::json;
@@ -85,8 +87,11 @@ std::optional<Json> ReadJsonFile(const std::filesystem::path& file, std::string&
     std::ostringstream ss;
     ss << in.rdbuf();
     try {
-        return Json::parse(ss.str());
+        return ParseBoundedJson<Json>(ss.str());
     } catch (const Json::parse_error& e) {
+        error = file.string() + ": " + e.what();
+        return std::nullopt;
+    } catch (const JsonTooDeep& e) {
         error = file.string() + ": " + e.what();
         return std::nullopt;
     }

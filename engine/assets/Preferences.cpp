@@ -13,6 +13,7 @@
 
 #include "engine/Log.h"
 #include "engine/Paths.h"
+#include "engine/assets/BoundedJson.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -56,12 +57,16 @@ Preferences::Preferences(fs::path file) : file_(std::move(file)) {
     if (!in) return;
     std::ostringstream ss;
     ss << in.rdbuf();
-    Json j = Json::parse(ss.str(), nullptr, false);
+    Json j = ParseBoundedJsonOrDiscarded<Json>(ss.str());
     if (!j.is_object()) {
-        // Keep the unreadable file for a look later; start empty.
+        // Keep the unreadable file for a look later, next to earlier ones; start empty.
         std::error_code ec;
         fs::path aside = file_;
         aside += ".bad";
+        for (int n = 1; fs::exists(aside, ec); ++n) {
+            aside = file_;
+            aside += ".bad." + std::to_string(n);
+        }
         fs::rename(file_, aside, ec);
         Log::Warning("Preferences: " + file_.string() + " is not readable; moved aside, starting empty");
         return;

@@ -98,6 +98,7 @@ void RestCloudDatabase::Request(std::string method, std::string path, std::strin
     req.connectTimeoutMs = config_.connectTimeoutMs;
     req.timeoutMs = config_.timeoutMs;
     if (!req.body.empty()) req.headers.emplace_back("Content-Type", "application/json");
+    req.cancel = worker_->cancelled();
     worker_->Run([this, req = std::move(req), path, wantValue, done = std::move(done)]() mutable {
         HttpResponse res = PerformHttp(req);
         CloudResult result;

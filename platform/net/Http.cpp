@@ -113,6 +113,12 @@ std::optional<int64_t> ParseHttpDate(std::string_view text) {
     return static_cast<int64_t>(t);
 }
 
+namespace {
+int OnProgress(void* cancel, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return static_cast<const std::atomic<bool>*>(cancel)->load() ? 1 : 0;
+}
+}  // namespace
+
 HttpResponse PerformHttp(const HttpRequest& request) {
     HttpResponse response;
     std::string why;
@@ -149,6 +155,11 @@ HttpResponse PerformHttp(const HttpRequest& request) {
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
     curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, OnHeader);
     curl_easy_setopt(curl, CURLOPT_HEADERDATA, &sink);
+    if (request.cancel) {
+        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, OnProgress);
+        curl_easy_setopt(curl, CURLOPT_XFERINFODATA, request.cancel.get());
+    }
     if (headers) curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
     if (request.method == "GET") {
         curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
@@ -180,6 +191,7 @@ HttpClient::~HttpClient() {
 }
 
 void HttpClient::Send(HttpRequest request, std::function<void(const HttpResponse&)> done) {
+    if (!request.cancel) request.cancel = worker_->cancelled();
     worker_->Run([this, request = std::move(request), done = std::move(done)] {
         auto response = std::make_shared<HttpResponse>(PerformHttp(request));
         if (!response->error.empty())

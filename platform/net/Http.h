@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -26,6 +27,8 @@ struct HttpRequest {
     long connectTimeoutMs = 5000;
     long timeoutMs = 15000;
     size_t maxResponseBytes = 8u << 20;
+    // When set and raised, the transfer stops at once (the application is quitting).
+    std::shared_ptr<const std::atomic<bool>> cancel;
 };
 
 struct HttpResponse {

@@ -5,7 +5,7 @@
 
 #include "engine/assets/TextAsset.h"
 
-std::string AssetBundleMgr::Key(const std::string& name) {
+std::string AssetBundleMgr::Lower(const std::string& name) {
     std::string k = name;
     std::transform(k.begin(), k.end(), k.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -13,26 +13,26 @@ std::string AssetBundleMgr::Key(const std::string& name) {
 }
 
 std::shared_ptr<engine::AssetBundle> AssetBundleMgr::GetAssetBundle(const std::string& name) {
-    const std::string key = Key(name);
-    if (auto it = bundles.find(key); it != bundles.end()) return it->second;
-    auto bundle = engine::AssetBundle::LoadFromFile(key);
-    bundles.emplace(key, bundle);
+    // Callers pass lower-case names; the cache keeps names as given.
+    if (auto it = bundles.find(name); it != bundles.end()) return it->second;
+    auto bundle = engine::AssetBundle::LoadFromFile(name);
+    bundles.emplace(name, bundle);
     return bundle;
 }
 
 std::shared_ptr<engine::AssetBundleCreateRequest> AssetBundleMgr::LoadAssetbundleAsunc(
     const std::string& name) {
-    const std::string key = Key(name);
+    const std::string key = Lower(name);
     if (key.empty()) return nullptr;
     return engine::LoadAssetBundleAsync(key);
 }
 
 void AssetBundleMgr::Add(const std::string& name, std::shared_ptr<engine::AssetBundle> bundle) {
-    bundles.emplace(Key(name), std::move(bundle));
+    bundles.emplace(name, std::move(bundle));
 }
 
 void AssetBundleMgr::UnloadBundle(const std::string& name, bool isUnloadAllAssets) {
-    auto it = bundles.find(Key(name));
+    auto it = bundles.find(name);
     if (it == bundles.end()) return;
     auto bundle = std::move(it->second);
     bundles.erase(it);
@@ -45,8 +45,9 @@ std::vector<std::string> AssetBundleMgr::SplitBundleList(const std::string& text
     while (true) {
         size_t end = text.find('\n', start);
         std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        // Written on another system the list may end its lines with CR LF.
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+        // Written on another system the list may end its lines with CR LF; the last line is kept
+        // as it is.
+        if (end != std::string::npos && !line.empty() && line.back() == '\r') line.pop_back();
         names.push_back(std::move(line));
         if (end == std::string::npos) break;
         start = end + 1;

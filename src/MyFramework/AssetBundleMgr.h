@@ -20,10 +20,12 @@ public:
     void Add(const std::string& name, std::shared_ptr<engine::AssetBundle> bundle);
     // Forgets a bundle, and with isUnloadAllAssets everything loaded from it.
     void UnloadBundle(const std::string& name, bool isUnloadAllAssets);
-    bool IsLoaded(const std::string& name) const { return bundles.count(Key(name)) > 0; }
+    bool IsLoaded(const std::string& name) const { return bundles.count(name) > 0; }
+    // The name a bundle is loaded and cached under.
+    static std::string Lower(const std::string& name);
 
-    // The names in the built-in text asset "AssetBundleConfig", one a line (CR LF too); an empty
-    // line gives an empty name, which loaders skip.
+    // The names in the built-in text asset "AssetBundleConfig", one a line (CR LF too, but the
+    // last line keeps its CR); an empty line gives an empty name, which loaders skip.
     std::vector<std::string> GetAssetBundleList() const;
     static std::vector<std::string> SplitBundleList(const std::string& text);
 
@@ -31,6 +33,5 @@ public:
     void Clear() { bundles.clear(); }
 
 private:
-    static std::string Key(const std::string& name);
     std::map<std::string, std::shared_ptr<engine::AssetBundle>> bundles;
 };

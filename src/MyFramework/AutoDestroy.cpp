@@ -3,5 +3,5 @@
 #include "engine/GameObject.h"
 
 void AutoDestroy::Start() {
-    engine::Destroy(gameObject(), time);
+    if (time > 0) engine::Destroy(gameObject(), time);
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "MyFramework/AssetLocalizationSource.h"
+#include "engine/Log.h"
 
 namespace {
 constexpr const char* kPrefKey = "Language";
@@ -122,7 +123,11 @@ void LocalizationMgr::LoadLanguage(Language l) {
     _font = source_->LoadFont(FontName(l));
     if (!imgBundles.count(l)) imgBundles[l] = "locallang/" + Lower(LanguageName(l));
     textDic.clear();
-    if (auto table = source_->LoadTextTable(LanguageName(l))) ParseTable(*table, textDic);
+    if (auto table = source_->LoadTextTable(LanguageName(l)))
+        ParseTable(*table, textDic);
+    else
+        engine::Log::Error(std::string("Localization: no text table language/") + LanguageName(l) +
+                           "; texts show their keys");
 }
 
 std::string LocalizationMgr::GetValue(const std::string& key) const {

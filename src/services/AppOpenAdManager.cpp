@@ -65,6 +65,9 @@ void AppOpenAdManager::OnLoaded() {
 
 void AppOpenAdManager::ShowAdIfAvailable() {
     if (!IsAdAvailable() || isShowingAd) return;
+    // Showing from the call on: the SDK says "opened" a frame later, and a second return to the
+    // foreground before then must not show (and so drop) the advertisement on screen.
+    isShowingAd = true;
     ad->Show();
 }
 

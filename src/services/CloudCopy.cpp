@@ -3,6 +3,7 @@
 #include "MyFramework/EventMgr.h"
 #include "MyFramework/RecordFileStore.h"
 #include "services/SaveDataJson.h"
+#include "state/GameLogic.h"
 #include "state/GameManager.h"
 #include "state/GlobalValues.h"
 #include "state/SaveManager.h"
@@ -97,6 +98,8 @@ void CloudCopy::ReplaceInto(SaveManager& save) && {
             save.GameData.currMap < values.MapCount())
             local = (*save.GameData.mapList)[static_cast<size_t>(save.GameData.currMap)].currRestaurant;
         values.SetSelectRestaurant(values.TotalResIndex(save.GameData.currMap, local));
+        // The level context pointed into the records just replaced.
+        if (::GameLogic* logic = gm.GameLogic()) logic->BindSavedUnits(values, save);
     }
     save.UpdateEnergy();
     EventMgr::TriggerEvent(EventType::REFRESH_ACCOUNT);

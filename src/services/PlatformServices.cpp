@@ -113,6 +113,11 @@ void PlatformServices::Connect(GameManager& gm) {
         FirebaseManager::readUserData(userId, std::move(done));
     };
     s.uploadSave = [] { FirebaseManager::UpdateUserData(); };
+    s.userId = []() -> std::string {
+        platform::SocialLogin* login = PlatformServices::Instance().login();
+        auto token = login ? login->currentToken() : std::nullopt;
+        return token ? token->userId : std::string();
+    };
     s.lastDiamond = [](int) { SDKApiToolClass::getInstance().LastDiamond(); };
     ApplicationLifecycle::Install();
 }

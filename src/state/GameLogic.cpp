@@ -36,6 +36,13 @@ GameLogic::GameLogic(::GlobalValues& values, ::SaveManager& save, int res, int l
     RestaurantData& record = save.GetRestaurantData(values.SelectMap, values.LocalResIndex(res));
     if (record.tempLevelUpFoods) TempLevelUpFoods = *record.tempLevelUpFoods;
     if (record.tempLevelUpMechines) TempLevelUpMechines = *record.tempLevelUpMechines;
+    BindSavedUnits(values, save);
+}
+
+void GameLogic::BindSavedUnits(::GlobalValues& values, ::SaveManager& save) {
+    FoodDatas.clear();
+    MechineDatas.clear();
+    RestaurantData& record = save.GetRestaurantData(Index.mapIndex, values.LocalResIndex(Index.resIndex));
     if (FoodConfig)
         BindUnits(
             record.foodDataList, FoodConfig->foods, [](const ExtendFood& f) { return f.foodName; },

@@ -40,7 +40,8 @@ public:
     int LevelIndex = 0;
     std::shared_ptr<const MapConfig> config;
     // The saved records themselves, by food and machine name; they live in the save manager's
-    // progress record, whose lists are not resized while a level runs.
+    // progress record, whose lists are not resized while a level runs. Records replaced as a
+    // whole (a cloud copy taken) call BindSavedUnits again.
     std::map<std::string, UnitData*> FoodDatas;
     std::map<std::string, UnitData*> MechineDatas;
     // The current restaurant's temporary upgrades, as saved when the level was entered.
@@ -52,6 +53,9 @@ public:
     engine::Ref<TableMgr> CurrentTable;
 
     int CurrentLevel() const { return LevelIndex; }
+
+    // Points FoodDatas and MechineDatas at the level's restaurant in the current records.
+    void BindSavedUnits(::GlobalValues& values, ::SaveManager& save);
 
     // Finds the tier's configuration in `config` and sets LevelIndex (0 when not configured).
     std::optional<LevelPart> GetLevelConfig();

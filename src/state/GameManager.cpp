@@ -33,16 +33,6 @@ constexpr BoostStep kBoostSteps[] = {
     {&BoostInfo::isUltraCookerOn, BoostType::UltraCooker, 0, &BoostData::ultraCookerCount},
 };
 
-// The first daily task slot not yet claimed (event, boost, restaurant), or -1.
-int CurrentTaskSlot(const TaskData& tasks) {
-    for (int i = 0; i < 3; ++i) {
-        const bool claimed = tasks.rewardChecks && i < static_cast<int>(tasks.rewardChecks->size()) &&
-                             (*tasks.rewardChecks)[static_cast<size_t>(i)];
-        if (!claimed) return i;
-    }
-    return -1;
-}
-
 }  // namespace
 
 GameManager::GameManager() = default;
@@ -147,14 +137,16 @@ void GameManager::MakeLevelContext(int res, int level, int part) {
     logic_ = std::make_unique<::GameLogic>(GlobalValues(), SaveManager(), res, level, part);
 }
 
-bool GameManager::EnterGame(int res, int level, int part, std::optional<BoostInfo> boosts, int adBoostIndex) {
-    // A position past the configured levels would play an empty tier: refuse it like no energy.
+GameManager::EnterResult GameManager::EnterGame(int res, int level, int part, std::optional<BoostInfo> boosts,
+                                                int adBoostIndex) {
+    using Reason = EnterResult::Reason;
+    // A position past the configured levels would play an empty tier; energy would not help.
     if (!IsLevelConfigured(res, level, part)) {
         engine::Log::Warning("level entry refused: restaurant " + std::to_string(res) + " level " +
                              std::to_string(level) + " tier " + std::to_string(part) + " is not configured");
-        return false;
+        return {Reason::NotConfigured};
     }
-    if (!CanEnterGame()) return false;
+    if (!CanEnterGame()) return {Reason::NoEnergy};
     MakeLevelContext(res, level, part);
     auto& values = GlobalValues();
     auto& save = SaveManager();
@@ -183,21 +175,14 @@ bool GameManager::EnterGame(int res, int level, int part, std::optional<BoostInf
     // Boosts taken are saved now: a level left by closing the game must not give them back.
     if (spent) save.SaveGameData();
     LoadSceneWithProgress("Game");
-    return true;
+    return {Reason::Entered};
 }
 
 void GameManager::CountBoostTask(BoostType type) {
     auto& gift = SaveManager().GiftData;
     if (!gift.taskData) return;
-    TaskData& tasks = *gift.taskData;
-    if (CurrentTaskSlot(tasks) != 1) return;
-    auto config = GlobalValues().loader().Load<TaskConfig>("configs/dailyreward", "TaskConfig");
-    if (!config || tasks.boostTask < 0 || tasks.boostTask >= static_cast<int>(config->boostTasks.size()))
-        return;
-    if (config->boostTasks[static_cast<size_t>(tasks.boostTask)].type != type) return;
-    if (!tasks.currents) tasks.currents.emplace();
-    if (tasks.currents->size() < 3) tasks.currents->resize(3);
-    (*tasks.currents)[1] += 1;
+    if (auto config = GlobalValues().loader().Load<TaskConfig>("configs/dailyreward", "TaskConfig"))
+        gift.taskData->AddBoostProgress(*config, type);
 }
 
 void GameManager::TempPlayGame(int res, int level, int part) {

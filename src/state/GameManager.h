@@ -38,6 +38,8 @@ public:
         std::function<void(std::function<void(const std::string& userId)> onSuccess)> login;
         std::function<void(const std::string& userId, std::function<void()> done)> readCloud;
         std::function<void()> uploadSave;
+        // The logged-in player's id, empty when nobody is logged in.
+        std::function<std::string()> userId;
         std::function<void(int diamonds)> lastDiamond;
         // A refused level entry offers energy (the energy popup, once the menus have it).
         std::function<void()> openEnergyPopup;
@@ -78,11 +80,19 @@ public:
     bool IsLevelConfigured(int res, int level, int part);
     // Charges one energy unless infinite energy runs; false without energy.
     bool CanEnterGame();
+    // What a level entry did; true only when it entered, so callers that only ask "did it go"
+    // read it as before. Only NoEnergy is for the energy popup.
+    struct EnterResult {
+        enum class Reason { Entered, NoEnergy, NotConfigured };
+        Reason reason = Reason::Entered;
+        explicit operator bool() const { return reason == Reason::Entered; }
+        bool noEnergy() const { return reason == Reason::NoEnergy; }
+    };
     // Enters a level: energy, level context, boosts (an advertisement boost costs nothing),
-    // analytics, then "Game" behind the loading scene. False, with nothing changed, without
+    // analytics, then "Game" behind the loading scene. Refused, with nothing changed, without
     // energy or for a level that is not configured.
-    bool EnterGame(int res, int level, int part, std::optional<BoostInfo> boosts = std::nullopt,
-                   int adBoostIndex = -1);
+    EnterResult EnterGame(int res, int level, int part, std::optional<BoostInfo> boosts = std::nullopt,
+                          int adBoostIndex = -1);
     // Debug: plays a tier without energy, boosts or analytics; its win is not recorded.
     void TempPlayGame(int res, int level, int part);
 

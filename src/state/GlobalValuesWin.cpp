@@ -100,7 +100,10 @@ void GlobalValues::SetWinGameData(SaveManager& save, const GameLogic& logic, int
     GameProgressData& progress = save.GameData;
     if (hasKey) progress.keyCount += 1;
 
-    // The tier counter and the frontier. A restaurant without a record gets one.
+    // The tier counter and the frontier. A restaurant without a record gets one, and a win in a
+    // restaurant that is not the current one is counted too (its frontier stays): dropping it, as
+    // a strict reading would, loses a won tier for good when the player replays an earlier
+    // restaurant whose level list was saved shorter than its levels.
     const int local = LocalResIndex(index.resIndex);
     const bool current = index.mapIndex == progress.currMap && local == progress.GetCurrentResIndex(MapLists);
     RestaurantData& record = save.GetRestaurantData(index.mapIndex, local);

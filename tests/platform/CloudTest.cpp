@@ -1,5 +1,10 @@
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <mutex>
@@ -239,6 +244,34 @@ TEST(CloudRest, DestroyedWithRequestsInFlightDropsTheirAnswers) {
     h.Step(2);
     EXPECT_FALSE(called);
     EXPECT_EQ(server.tree()["users"]["u"]["gameData"], kRecords["gameData"]);
+}
+
+TEST(CloudRest, QuittingWithASilentServerWaitsOneGraceNotEveryTimeout) {
+    Harness h;
+    // Connections are taken by the kernel and never answered.
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof addr;
+    ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&addr), len), 0);
+    ASSERT_EQ(listen(fd, 16), 0);
+    ASSERT_EQ(getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len), 0);
+    RestCloudConfig c;
+    c.baseUrl = "http://127.0.0.1:" + std::to_string(ntohs(addr.sin_port));
+    c.tokenEnv.clear();
+    c.timeoutMs = 120'000;
+    const auto start = std::chrono::steady_clock::now();
+    {
+        RestCloudDatabase db(h.runtime(), c);
+        for (const char* r : {"gameData", "accountData", "giftData", "timeData"})
+            db.PutRecord("u", r, kRecords["gameData"], nullptr);
+    }
+    const auto took = std::chrono::steady_clock::now() - start;
+    close(fd);
+    // Four requests of 120 s each used to take eight minutes; the grace is a few seconds.
+    EXPECT_LT(took, std::chrono::seconds(30));
 }
 
 TEST(CloudMemory, ScriptedFailuresComeFirstAndChangeNothing) {

@@ -70,6 +70,11 @@ fx() {
       gen "$TMP/a.wav" 0.16 sine 380-1150 fade 0.005 0.16 0.08
       gen "$TMP/b.wav" 0.12 sine 1150-1500 fade 0 0.12 0.1
       S "$TMP/a.wav" "$TMP/b.wav" "$o" ;;
+    show)
+      gen "$TMP/a.wav" 0.35 pinknoise vol 0.4 highpass 1800 fade 0.12 0.35 0.2
+      arp "$TMP/b.wav" 0.05 E5 A5 E6
+      delay "$TMP/b.wav" 0.08 "$TMP/c.wav"
+      mixdown "$o" "$TMP/a.wav" -v 0.5 "$TMP/c.wav" ;;
     base_reward)
       arp "$o" 0.09 C5 E5 G5 C6 ;;
     key_collect)
@@ -166,7 +171,7 @@ fx() {
   echo "effect $name"
 }
 
-EFFECTS=(click click1 popup base_reward key_collect meat_making meat_complete cook_failed water_making
+EFFECTS=(click click1 popup show base_reward key_collect meat_making meat_complete cook_failed water_making
   machine_complete trash_open trash_trigger food_trigger love_effect objective drop_coin npc_appear
   dish_effect level_pass Count_Down combo_three combo_four combo_all view_streak tutor_trigger yanhua
   chapter_box item_levelup)

@@ -71,7 +71,8 @@ engine::Coroutine StartPanel::LoadBundles() {
     const float share = names.empty() ? 0.8f : (8.0f / static_cast<float>(names.size())) / 10.0f;
     float done = 0;
     for (const std::string& name : names) {
-        if (name.empty() || bundles.IsLoaded(name)) {
+        const std::string key = AssetBundleMgr::Lower(name);
+        if (name.empty() || bundles.IsLoaded(key)) {
             done += share;
             continue;
         }
@@ -81,8 +82,8 @@ engine::Coroutine StartPanel::LoadBundles() {
             co_await engine::WaitForFixedUpdate();
         }
         // A bundle that failed is kept empty; the game goes on without it.
-        bundles.Add(name, request && request->assetBundle ? request->assetBundle
-                                                          : engine::AssetBundle::LoadFromFile(name));
+        bundles.Add(key, request && request->assetBundle ? request->assetBundle
+                                                         : engine::AssetBundle::LoadFromFile(key));
         done += share;
         co_await engine::WaitForFixedUpdate();
     }
@@ -140,7 +141,15 @@ void StartPanel::Reveal() {
         engine::Button* play = self->btn_Start.Get();
         engine::Button* login = self->btn_Login.Get();
         if (loggedIn) {
-            if (gm.services().uploadSave) gm.services().uploadSave();
+            // The cloud copy may be newer than this device's: read and merge it first, and the
+            // read uploads the local copy when that one wins.
+            const std::string user = gm.services().userId ? gm.services().userId() : std::string();
+            if (gm.services().readCloud && !user.empty())
+                gm.services().readCloud(user, [self] {
+                    if (self) self->AfterCloudRead();
+                });
+            else if (gm.services().uploadSave)
+                gm.services().uploadSave();
             if (play) play->gameObject()->rectTransform()->anchoredPosition = {158.5f, 456};
         } else {
             if (play) play->gameObject()->rectTransform()->anchoredPosition = {158.5f, 511};
@@ -195,11 +204,12 @@ void StartPanel::OnPlayClick() {
         return;
     }
     auto& gm = GameManager::Instance();
-    if (gm.EnterGame(0, 0, 0, std::nullopt, -1)) return;
-    // Refused (no energy): give the screen back and offer energy instead of leaving it blocked.
+    const auto entry = gm.EnterGame(0, 0, 0, std::nullopt, -1);
+    if (entry) return;
+    // Refused: give the screen back; only a lack of energy is answered with the energy offer.
     if (cover) cover->gameObject()->SetActive(false);
     playReady_ = true;
-    if (gm.services().openEnergyPopup) gm.services().openEnergyPopup();
+    if (entry.noEnergy() && gm.services().openEnergyPopup) gm.services().openEnergyPopup();
 }
 
 void StartPanel::OnLoginClick() {
@@ -222,12 +232,7 @@ void StartPanel::OnLoginClick() {
         }
         if (self->loadingImg) self->loadingImg->SetActive(true);
         auto done = [self] {
-            if (!self) return;
-            // The cloud copy may just have brought the first keys: the map scene is next.
-            if (KeyCount() > 0 && !self->mainRequested_)
-                self->LoadMainHeld(false, false);
-            else
-                self->EndLoginWait();
+            if (self) self->AfterCloudRead();
         };
         auto& services = GameManager::Instance().services();
         if (services.readCloud)
@@ -235,6 +240,14 @@ void StartPanel::OnLoginClick() {
         else
             done();
     });
+}
+
+void StartPanel::AfterCloudRead() {
+    // The cloud copy may just have brought the first keys: the map scene is next.
+    if (KeyCount() > 0 && !mainRequested_)
+        LoadMainHeld(false, false);
+    else
+        EndLoginWait();
 }
 
 void StartPanel::EndLoginWait() {

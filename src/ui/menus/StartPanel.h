@@ -42,6 +42,8 @@ private:
     void Reveal();
     void PopIn(engine::RectTransform* button, float delay, std::function<void()> done);
     void EndLoginWait();
+    // After a cloud read: the map scene when the cloud copy has just brought the first keys.
+    void AfterCloudRead();
 
     std::shared_ptr<engine::AsyncOperation> operation_;
     bool playReady_ = false;

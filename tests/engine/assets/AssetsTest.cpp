@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include "engine/GameObject.h"
@@ -47,6 +48,48 @@ TEST_F(AssetsTest, LinksLeadingOutOfTheAssetsFolderAreRefused) {
     EXPECT_TRUE(local.LoadTextAsset("fine"));
     std::string error;
     EXPECT_FALSE(local.LoadTextAsset("linked/secret", &error));
+}
+
+TEST_F(AssetsTest, BrokenSpritesAndTemplatesAreRefusedWithTheirFileName) {
+    fs::path root = harness.dataDir() / "assets";
+    fs::path outside = harness.dataDir() / "outside";
+    fs::create_directories(root / "pics");
+    fs::create_directories(outside);
+    const std::string svg =
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8"/></svg>)";
+    std::ofstream(root / "pics/ok.svg") << svg;
+    std::ofstream(root / "pics/cut.svg") << svg.substr(0, svg.size() / 2);
+    std::ofstream(root / "pics/linked.svg") << svg;
+    std::ofstream(outside / "linked.meta.json") << R"({"border": [1, 1, 1, 1]})";
+    fs::create_symlink(outside / "linked.meta.json", root / "pics/linked.meta.json");
+    std::string deep;
+    for (int i = 0; i < 100'000; ++i) deep += R"({"name": "n", "children": [)";
+    deep += "{}";
+    for (int i = 0; i < 100'000; ++i) deep += "]}";
+    std::ofstream(root / "pics/Deep.json") << deep;
+    AssetDatabase local(root);
+
+    struct Case {
+        const char* name;
+        std::function<bool(std::string&)> load;
+        std::string message;
+    } cases[] = {
+        {"a truncated SVG", [&](std::string& e) { return local.LoadSprite("pics/cut", &e) != nullptr; },
+         "pics/cut.svg: truncated"},
+        {"a .meta.json linked from outside",
+         [&](std::string& e) { return local.LoadSprite("pics/linked", &e) != nullptr; },
+         "pics/linked.meta.json: leads out of the assets folder"},
+        {"a template nested 100,000 deep",
+         [&](std::string& e) { return local.LoadTemplate("pics/Deep", &e) != nullptr; },
+         "pics/Deep.json: nested deeper than"},
+    };
+    std::string error;
+    EXPECT_TRUE(local.LoadSprite("pics/ok", &error)) << error;
+    for (const auto& c : cases) {
+        error.clear();
+        EXPECT_FALSE(c.load(error)) << c.name;
+        EXPECT_NE(error.find(c.message), std::string::npos) << c.name << ": " << error;
+    }
 }
 
 TEST_F(AssetsTest, BundlesFindAssetsByNameAndUnloadKeepsWhatWasHandedOut) {

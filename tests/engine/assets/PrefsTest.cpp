@@ -76,6 +76,22 @@ TEST_F(PrefsTest, AnUnreadableFileIsMovedAsideNotOverwritten) {
     EXPECT_EQ(Read(aside), "{not json");
 }
 
+TEST_F(PrefsTest, EachUnreadableFileKeepsItsOwnCopy) {
+    const std::string deep(100'000, '[');
+    for (const std::string& text : {std::string("{not json"), std::string("[1, 2"), deep}) {
+        std::ofstream(file) << text;
+        Preferences p(file);
+        EXPECT_FALSE(p.HasKey("x"));
+    }
+    fs::path first = file, second = file, third = file;
+    first += ".bad";
+    second += ".bad.1";
+    third += ".bad.2";
+    EXPECT_EQ(Read(first), "{not json");
+    EXPECT_EQ(Read(second), "[1, 2");
+    EXPECT_EQ(Read(third), deep);
+}
+
 TEST_F(PrefsTest, PlayerPrefsWriteToTheDataDirectoryAtEveryChange) {
     PlayerPrefs::SetInt("DEBUG_VIEW", 4);
     EXPECT_EQ(Preferences(file).GetInt("DEBUG_VIEW"), 4);

@@ -81,4 +81,28 @@ TEST_F(SettingsTest, ABrokenUserFileIsReportedAndIgnored) {
     EXPECT_NE(s.problems()[0].find("user.json"), std::string::npos);
 }
 
+TEST_F(SettingsTest, ADeeplyNestedUserFileIsRefusedAndTheDefaultsKept) {
+    struct Case {
+        const char* name;
+        std::string json;
+    } cases[] = {
+        {"a million arrays", R"({"cloud": {"url": )" + std::string(1'000'000, '[') + "]}}"},
+        {"a hundred thousand objects",
+         [] {
+             std::string j;
+             for (int i = 0; i < 100'000; ++i) j += R"({"a": )";
+             return j + "1" + std::string(100'000, '}');
+         }()},
+    };
+    for (const auto& c : cases) {
+        logged.clear();
+        Settings s = LoadWith(c.json);
+        EXPECT_EQ(s.GetString("store.url"), "https://example.invalid/store") << c.name;
+        EXPECT_EQ(s.GetString("cloud.url"), "") << c.name;
+        ASSERT_EQ(s.problems().size(), 1u) << c.name;
+        EXPECT_NE(s.problems()[0].find("user.json: nested deeper than"), std::string::npos)
+            << s.problems()[0];
+    }
+}
+
 }  // namespace

@@ -9,11 +9,13 @@
 #include <sstream>
 #include <unordered_map>
 
+#include "MyFramework/ClickAudio.h"
 #include "MyFramework/LocalText.h"
 #include "MyFramework/LocalizationMgr.h"
 #include "engine/GameObject.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/motion/SkeletonData.h"
+#include "engine/ui/Text.h"
 #include "level/customers/Character.h"
 #include "level/foods/DrinkCoffee.h"
 #include "state/GlobalValues.h"
@@ -185,10 +187,24 @@ std::set<std::string> Literals(const fs::path& srcRoot, const std::string& call)
     }
     return names;
 }
+// Two Latin letters in a row, or any letter of another script: counters and units the code
+// fills in ("0/0", "x 1", "30s") need no translation.
+bool HasWord(const std::string& text) {
+    int run = 0;
+    for (char ch : text) {
+        const auto u = static_cast<unsigned char>(ch);
+        if (u >= 0x80) return true;
+        run = std::isalpha(u) ? run + 1 : 0;
+        if (run >= 2) return true;
+    }
+    return false;
+}
 }  // namespace
 
 std::set<std::string> PlayedEffects(const fs::path& srcRoot) {
     auto names = Literals(srcRoot, "PlayEffect");
+    // Screens wrap the call in helpers of their own ("PlaySound" of the start screen).
+    names.merge(Literals(srcRoot, "PlaySound"));
     // Names the code passes through variables or tables: taps, kitchen, customers, rewards.
     for (const char* n :
          {"click1", "meat_making", "machine_complete", "trash_trigger", "trash_open", "drop_coin",
@@ -210,6 +226,16 @@ std::vector<std::string> SoundProblems(engine::AssetDatabase& db, const fs::path
             problems.push_back("resources/Audios/" + folder + ": no sound \"" + name + "\"");
     };
     for (const auto& n : PlayedEffects(srcRoot)) need("Effect", n);
+    // Buttons play the click sound their template names, "click" when it names none.
+    need("Effect", ClickAudio().clickName);
+    for (const auto& path : AllTemplatePaths(db.root())) {
+        auto t = db.LoadTemplate(path);
+        if (!t) continue;
+        ForEachNode(t->root(), [&](const engine::GameObject& node) {
+            if (auto* click = node.GetComponent<ClickAudio>(); click && !click->clickName.empty())
+                need("Effect", click->clickName);
+        });
+    }
     for (const auto& n : PlayedMusic(srcRoot)) need("BGM", n);
     // The level plays "room" followed by the restaurant's index.
     ConfigLoader loader(db.root());
@@ -249,6 +275,10 @@ std::vector<std::string> TextTableProblems(engine::AssetDatabase& db, ConfigLoad
         auto t = db.LoadTemplate(path);
         if (!t) continue;
         ForEachNode(t->root(), [&](const engine::GameObject& node) {
+            const engine::Text* shown = node.GetComponent<engine::Text>();
+            if (shown && !node.GetComponent<LocalText>() && HasWord(shown->text))
+                problems.push_back(path + ": " + node.name() + ": literal text \"" + shown->text +
+                                   "\" that no table localises");
             for (const auto& c : node.components()) {
                 auto* lt = dynamic_cast<const LocalText*>(c.get());
                 if (!lt) continue;

@@ -90,6 +90,34 @@ TEST_F(ContentCheckFaults, TextTablesReportMissingExtraAndEmptyEntries) {
     }
 }
 
+TEST_F(ContentCheckFaults, TemplateTextsThatNoTableLocalisesAreReported) {
+    struct Case {
+        const char* name;
+        std::string components;
+        bool reported;
+    } cases[] = {
+        {"a literal English word", R"("Text": {"text": "Play"})", true},
+        {"a literal word of another script", R"("Text": {"text": "開始"})", true},
+        {"a word a LocalText replaces", R"("Text": {"text": "Play"}, "LocalText": {"key": "start_play"})",
+         false},
+        {"a counter the code fills", R"("Text": {"text": "0/0"})", false},
+        {"a count and a unit the code fills", R"("Text": {"text": "x 1 30s"})", false},
+        {"no text at all", R"("Text": {"text": ""})", false},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(root);
+        Tables();
+        OneRestaurant("pics/ok", "pics/ok");
+        Write("prefabs/popups/Tip.json",
+              R"({"name": "Tip", "children": [{"name": "label", "components": {)" + c.components + "}}]}");
+        engine::AssetDatabase db(root);
+        ConfigLoader loader(root);
+        auto problems = content::TextTableProblems(db, loader);
+        EXPECT_EQ(Mentions(problems, "prefabs/popups/Tip: label: literal text"), c.reported)
+            << c.name << ": " << (problems.empty() ? "" : problems[0]);
+    }
+}
+
 TEST_F(ContentCheckFaults, ConfigurationsNamingMissingSpritesAreReported) {
     struct Case {
         const char* name;
@@ -130,7 +158,9 @@ TEST_F(ContentCheckFaults, CustomerLooksMustHoldEveryClipTheCustomerPlays) {
 TEST_F(ContentCheckFaults, SoundsPlayedWithALiteralAreFoundInTheSources) {
     Write("src/a/Thing.cpp",
           "void F() { AudioMgr::Instance().PlayEffect( \"sizzle\"); AudioMgr::Instance().PlayMusic(\"tune\", "
-          "true); }\n");
+          "true); PlaySound(\"show\"); }\n");
+    Write("prefabs/popups/Ok.json",
+          R"({"name": "Ok", "components": {"Button": {}, "ClickAudio": {"clickName": "ding"}}})");
     Write("resources/Audios/Effect/click1.ogg", "x");
     auto effects = content::PlayedEffects(root / "src");
     auto music = content::PlayedMusic(root / "src");
@@ -140,6 +170,9 @@ TEST_F(ContentCheckFaults, SoundsPlayedWithALiteralAreFoundInTheSources) {
     auto problems = content::SoundProblems(db, root / "src");
     EXPECT_TRUE(Mentions(problems, "resources/Audios/Effect: no sound \"sizzle\""));
     EXPECT_TRUE(Mentions(problems, "resources/Audios/BGM: no sound \"tune\""));
+    EXPECT_TRUE(Mentions(problems, "resources/Audios/Effect: no sound \"show\""))
+        << "played through a helper";
+    EXPECT_TRUE(Mentions(problems, "resources/Audios/Effect: no sound \"ding\"")) << "named by a template";
     EXPECT_FALSE(Mentions(problems, "\"click1\""));
 }
 

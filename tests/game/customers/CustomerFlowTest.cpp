@@ -9,6 +9,7 @@
 #include "level/kitchen/Selection.h"
 #include "state/save/DinnerPeakData.h"
 #include "state/save/SurpriseGoldData.h"
+#include "state/save/TaskData.h"
 
 using namespace customertest;
 
@@ -324,6 +325,52 @@ TEST(CustomerTier, TappedDishesCountForTheDinnerPeakAndAutomaticOnesDoNot) {
     rig.Serve("Burger");  // refused: counts nothing
     EXPECT_EQ(rig.k.save.GiftData.dinnerPeakData->dinnerPeakCount, 1);
     EXPECT_EQ(rig.bus.dishes, 2);
+}
+
+// The daily tasks a level counts: a customer served in full, dishes of a dish-goal tier, dishes in
+// the task's restaurant; only the first unclaimed slot counts.
+TEST(CustomerTier, DailyTasksCountServedCustomersAndDishes) {
+    struct Case {
+        const char* name;
+        int eventTask;  // fixture tasks: 0 serve customers, 2 serve dishes
+        bool dishGoal;  // the tier's goal is dishes
+        int claimed;    // slots claimed before the level
+        int slot;       // the slot that should count
+        bool perDish;   // counts each dish (else one per customer)
+        bool counts;
+    } cases[] = {
+        {"serve customers", 0, false, 0, 0, false, true},
+        {"dishes of a dish-goal tier", 2, true, 0, 0, true, true},
+        {"dishes of another tier", 2, false, 0, 0, true, false},
+        {"dishes in the task's restaurant", 0, false, 2, 2, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LevelTarget goal;
+        if (c.dishGoal) goal.dishCount = 3;
+        CustomerRig rig(Tier(1, {{kBunOnly, 3}}, goal));
+        TaskData& tasks = rig.k.save.GiftData.taskData.emplace();
+        tasks.eventTask = c.eventTask;
+        tasks.boostTask = 0;
+        tasks.resTask = 0;
+        for (int i = 0; i < c.claimed; ++i) (*tasks.rewardChecks)[static_cast<size_t>(i)] = true;
+        rig.Load(false);
+        rig.StartTier();
+        ASSERT_TRUE(RunUntil(
+            rig, [&] { return !rig.Waiting().empty(); }, 10));
+        Character* customer = rig.Waiting().front();
+        const int dishes = static_cast<int>(CustomerRig::Wants(*customer).size());
+        ASSERT_GE(dishes, 1);
+        for (int i = 0; i < dishes; ++i) rig.Serve("BunOnly");
+        rig.Serve("BunOnly", /*automatic=*/true);  // nobody wants it any more: counts nothing
+        rig.h.Step();
+        const int expected = !c.counts ? 0 : c.perDish ? dishes : 1;
+        EXPECT_EQ(tasks.Progress(c.slot), expected);
+        for (int other = 0; other < 3; ++other) {
+            if (other == c.slot) continue;
+            EXPECT_EQ(tasks.Progress(other), 0) << "slot " << other;
+        }
+    }
 }
 
 TEST(CustomerTier, ServingTheGoldPackCreatesItsRecordAndKeepsOneThatExists) {

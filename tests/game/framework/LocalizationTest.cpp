@@ -11,6 +11,7 @@
 #include "MyFramework/LocalText.h"
 #include "MyFramework/LocalizationMgr.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Sprite.h"
 #include "engine/testing/Harness.h"
@@ -137,10 +138,14 @@ TEST(LocalizationTable, LineForms) {
 }
 
 TEST(LocalizationTable, MissingKeyOrTableGivesTheKey) {
+    std::string logged;
+    auto previous = engine::Log::SetSink([&](engine::LogLevel, std::string_view m) { logged += m; });
     auto src = std::make_shared<FakeSource>();
     LocalizationMgr mgr(src);  // no English table at all
+    engine::Log::SetSink(previous);
     EXPECT_EQ(mgr.GetValue("play"), "play");
     EXPECT_EQ(mgr.textCount(), 0u);
+    EXPECT_NE(logged.find("no text table language/English"), std::string::npos) << logged;
 }
 
 class LocalizationText : public ::testing::Test {

@@ -433,6 +433,19 @@ TEST(WidgetsSmall, ActiveEventImgAlphaSelfRotataAutoDestroy) {
     EXPECT_FALSE(fxRef);
 }
 
+TEST(WidgetsSmall, AutoDestroyWithoutAPositiveTimeKeepsItsObject) {
+    Harness h;
+    std::vector<engine::Ref<GameObject>> kept;
+    for (float time : {-1.0f, 0.0f, -3.5f}) {
+        auto* fx = GameObject::Create("Fx")->AddComponent<AutoDestroy>();
+        fx->time = time;
+        kept.emplace_back(fx->gameObject());
+    }
+    kept.emplace_back(GameObject::Create("Default")->AddComponent<AutoDestroy>()->gameObject());
+    h.Step(120);
+    for (const auto& r : kept) EXPECT_TRUE(r);
+}
+
 }  // namespace
 
 namespace {

@@ -93,6 +93,21 @@ TEST(AppOpen, DismissedOrFailedAdIsReplacedByANewRequest) {
     }
 }
 
+TEST(AppOpen, TwoReturnsInOneFrameShowTheAdOnce) {
+    LifecycleRig rig;
+    rig.ads.FinishLoad(0);
+    rig.Step();
+    for (int i = 0; i < 2; ++i) {
+        rig.Background();
+        rig.Foreground();
+    }
+    EXPECT_TRUE(rig.appOpen.isShowingAd);
+    rig.Step(2);
+    EXPECT_EQ(rig.ads.unit(0).shows, 1);
+    EXPECT_TRUE(rig.appOpen.ad) << "the advertisement on screen stays";
+    EXPECT_FALSE(rig.log.Contains("Failed to present the ad"));
+}
+
 TEST(AppOpen, FailedLoadIsNotRetried) {
     LifecycleRig rig;
     rig.ads.FailLoad(0, "no fill");

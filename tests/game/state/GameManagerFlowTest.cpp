@@ -2,7 +2,11 @@
 
 #include <chrono>
 #include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "MainRoadComponents.h"
 #include "MyFramework/AssetBundleMgr.h"
@@ -17,15 +21,15 @@
 namespace {
 
 // The game's own scenes and content, from the first scene on, in a fresh data folder.
-class GameManagerFlow : public ::testing::Test {
-protected:
-    GameManagerFlow() {
+class FlowRig {
+public:
+    FlowRig() {
         GameManager::Instance().ResetForTests();
         AssetBundleMgr::Instance().Clear();
         harness.runtime().onSceneLoaded = [this](const std::string& name) { scenes.push_back(name); };
         StartMainRoad(harness.runtime());
     }
-    ~GameManagerFlow() override {
+    virtual ~FlowRig() {
         GameManager::Instance().ResetForTests();
         AssetBundleMgr::Instance().Clear();
     }
@@ -56,6 +60,8 @@ protected:
     std::vector<std::string> scenes;
 };
 
+class GameManagerFlow : public ::testing::Test, protected FlowRig {};
+
 TEST_F(GameManagerFlow, ANewPlayerGoesFromStartThroughTheLoadingSceneIntoTheFirstTier) {
     ASSERT_TRUE(StepUntilShown());
     EXPECT_EQ(scenes, std::vector<std::string>{"Start"});
@@ -83,6 +89,64 @@ TEST_F(GameManagerFlow, ARefusedEntryGivesTheScreenBackAndOffersEnergy) {
     ASSERT_TRUE(events.Tap("Canvas/StartPanel/buttons/btn_Start")) << "Play answers again";
     harness.Step(2);
     EXPECT_EQ(offers, 2);
+}
+
+// The start screen's three ways on: a returning player, a player already logged in, and a login
+// whose cloud copy brings the first keys.
+TEST(GameManagerStart, StartScreenPaths) {
+    struct Case {
+        const char* name;
+        int localKeys;     // on this device before the start screen decides
+        bool loggedIn;     // logged in before the start screen shows
+        bool tapLogin;     // logs in on the start screen
+        int cloudKeys;     // what the cloud read brings (0: nothing newer)
+        const char* next;  // the scene Play leads to
+    } cases[] = {
+        {"returning player", 4, false, false, 0, "Main"},
+        {"logged in, cloud not newer", 0, true, false, 0, "Progress"},
+        {"logged in, cloud brings keys", 0, true, false, 6, "Main"},
+        {"login brings keys", 0, false, true, 6, "Main"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto rig = std::make_unique<FlowRig>();
+        auto& harness = rig->harness;
+        auto& events = rig->events;
+        auto& scenes = rig->scenes;
+        harness.Step(2);
+        ASSERT_TRUE(GameManager::Instance().HasSaveManager());
+        GameManager::Instance().SaveManager().GameData.keyCount = c.localKeys;
+        std::vector<std::string> reads;
+        int uploads = 0;
+        bool loggedIn = c.loggedIn;
+        auto& services = GameManager::Instance().services();
+        services.isLoggedIn = [&] { return loggedIn; };
+        services.userId = [&] { return loggedIn ? std::string("u1") : std::string(); };
+        services.login = [&](std::function<void(const std::string&)> ok) {
+            loggedIn = true;
+            ok("u1");
+        };
+        services.readCloud = [&](const std::string& user, std::function<void()> done) {
+            reads.push_back(user);
+            if (c.cloudKeys > GameManager::Instance().SaveManager().GameData.keyCount)
+                GameManager::Instance().SaveManager().GameData.keyCount = c.cloudKeys;
+            done();
+        };
+        services.uploadSave = [&] { ++uploads; };
+
+        ASSERT_TRUE(rig->StepUntilShown());
+        if (c.tapLogin) {
+            ASSERT_TRUE(events.Tap("Canvas/StartPanel/buttons/btn_Login"));
+            harness.StepSeconds(1.0);
+        }
+        const bool readsCloud = c.loggedIn || c.tapLogin;
+        EXPECT_EQ(reads, readsCloud ? std::vector<std::string>{"u1"} : std::vector<std::string>{});
+        EXPECT_EQ(uploads, 0) << "the read uploads when the local copy wins; nothing is sent before it";
+        ASSERT_TRUE(events.Tap("Canvas/StartPanel/buttons/btn_Start"));
+        EXPECT_TRUE(harness.StepUntil([&] { return scenes.back() != "Start"; }, 300));
+        EXPECT_EQ(scenes.back(), c.next);
+        services = {};  // its actions hold this case's locals
+    }
 }
 
 }  // namespace

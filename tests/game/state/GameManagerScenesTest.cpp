@@ -66,11 +66,10 @@ private:
     std::filesystem::path previous_;
 };
 
-TEST_F(GameManagerBundles, LoadsEachBundleOnceByItsLowerCaseName) {
+TEST_F(GameManagerBundles, LoadsEachBundleOnce) {
     auto first = mgr.GetAssetBundle("configs/map");
     ASSERT_TRUE(first && first->valid());
     EXPECT_EQ(mgr.GetAssetBundle("configs/map"), first);
-    EXPECT_EQ(mgr.GetAssetBundle("Configs/Map"), first);
 }
 
 TEST_F(GameManagerBundles, AFailedLoadIsKeptEmptyAndNotRetried) {
@@ -94,6 +93,18 @@ TEST_F(GameManagerBundles, AddKeepsTheFirstBundleAndUnloadForgetsIt) {
     EXPECT_EQ(mgr.LoadAssetbundleAsunc(""), nullptr);
 }
 
+TEST_F(GameManagerBundles, NamesAreCachedExactlyAsGiven) {
+    auto lower = mgr.GetAssetBundle("configs/map");
+    EXPECT_TRUE(lower->valid());
+    EXPECT_FALSE(mgr.IsLoaded("Configs/Map"));
+    mgr.Add("Configs/Map", engine::AssetBundle::LoadFromFile("configs/map"));
+    EXPECT_NE(mgr.GetAssetBundle("Configs/Map"), lower);
+    mgr.UnloadBundle("CONFIGS/MAP", true);  // no such name: both stay
+    EXPECT_TRUE(mgr.IsLoaded("configs/map"));
+    EXPECT_TRUE(mgr.IsLoaded("Configs/Map"));
+    EXPECT_EQ(AssetBundleMgr::Lower("Prefabs/Popups"), "prefabs/popups");
+}
+
 TEST_F(GameManagerBundles, TheBundleListToleratesWindowsLineEnds) {
     struct Case {
         const char* text;
@@ -103,6 +114,7 @@ TEST_F(GameManagerBundles, TheBundleListToleratesWindowsLineEnds) {
         {"common\nprefabs/popups", {"common", "prefabs/popups"}},
         {"common\r\nprefabs/popups\r\n", {"common", "prefabs/popups", ""}},
         {"common\n\nlanguage", {"common", "", "language"}},
+        {"common\r\nlanguage\r", {"common", "language\r"}},
         {"", {""}},
     };
     for (const auto& c : cases) EXPECT_EQ(AssetBundleMgr::SplitBundleList(c.text), c.names) << c.text;

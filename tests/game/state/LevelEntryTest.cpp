@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GameManagerTestSupport.h"
+#include "services/CloudCopy.h"
 #include "state/GameLogic.h"
 #include "state/GlobalValues.h"
 #include "state/SaveManager.h"
@@ -43,7 +44,9 @@ TEST_F(LevelEntry, EnergyIsChargedAndSavedOrTheEntryRefused) {
         game.calls.clear();
         auto* before = game.gm.GameLogic();
 
-        EXPECT_EQ(game.gm.EnterGame(0, 0, 0), c.entered) << c.name;
+        const auto entry = game.gm.EnterGame(0, 0, 0);
+        EXPECT_EQ(static_cast<bool>(entry), c.entered) << c.name;
+        EXPECT_EQ(entry.noEnergy(), !c.entered) << c.name;
         EXPECT_EQ(save().EnterUseEnergy, c.usedEnergy) << c.name;
         EXPECT_EQ(save().AccountData.energy, c.energyAfter) << c.name;
         EXPECT_EQ(Saved().energy, c.energyAfter) << c.name << ": saved at once";
@@ -187,7 +190,8 @@ TEST_F(LevelEntry, AnUnconfiguredLevelIsRefusedWithNothingChanged) {
     for (auto c : {Case{0, 7, 0}, Case{0, 0, 3}, Case{0, -1, 0}, Case{9, 0, 0}}) {
         save().AccountData.energy = 3;
         game.calls.clear();
-        EXPECT_FALSE(game.gm.EnterGame(c.res, c.position, c.tier))
+        const auto entry = game.gm.EnterGame(c.res, c.position, c.tier);
+        EXPECT_EQ(entry.reason, GameManager::EnterResult::Reason::NotConfigured)
             << c.res << "/" << c.position << "/" << c.tier;
         EXPECT_EQ(save().AccountData.energy, 3);
         EXPECT_TRUE(game.calls.empty());
@@ -214,6 +218,23 @@ TEST_F(LevelEntry, SavedFoodAndMachineListsFollowTheConfiguration) {
     EXPECT_EQ(logic.FoodDatas.at("Patty"), &(*record.foodDataList)[1]) << "the record itself, not a copy";
     EXPECT_EQ(logic.MechineDatas.at("Oven"), &(*record.mechineDataList)[1]);
     EXPECT_EQ(logic.Index.mapIndex, 1);
+}
+
+TEST_F(LevelEntry, ACloudCopyTakenDuringTheLevelLeavesTheContextOnTheNewRecords) {
+    game.gm.GlobalValues().SetSelectMap(1);
+    save().AccountData.energy = 5;
+    ASSERT_TRUE(game.gm.EnterGame(6, 0, 0));
+    CloudCopy cloud;
+    cloud.gameData = save().GameData;
+    cloud.accountData = save().AccountData;
+    (*cloud.gameData.mapList)[1].restaurantList->at(1).foodDataList->at(0).currLevel = 4;
+    std::move(cloud).ReplaceInto(save());
+
+    const GameLogic& logic = *game.gm.GameLogic();
+    RestaurantData& record = save().GetRestaurantData(1, 1);
+    EXPECT_EQ(logic.FoodDatas.at("Bun"), &(*record.foodDataList)[0]);
+    EXPECT_EQ(logic.FoodDatas.at("Bun")->currLevel, 4);
+    EXPECT_EQ(logic.MechineDatas.at("Oven"), &(*record.mechineDataList)[1]);
 }
 
 TEST_F(LevelEntry, ReportsTheStartAndTheRestaurantPlayOfTheFirstFourMaps) {
