@@ -18,9 +18,10 @@ import ui
 import rewards
 import customers
 import restaurant0
+import levelpopup
 
 ASSETS = os.path.normpath(os.path.join(HERE, "..", "..", "assets"))
-MODULES = [ui, rewards, customers, restaurant0]
+MODULES = [ui, rewards, customers, restaurant0, levelpopup]
 
 
 def generate(root):
