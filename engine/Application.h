@@ -16,7 +16,7 @@ public:
     struct Options {
         bool headless = false;
         int64_t frames = -1;  // quit after this many frames; -1: until the player quits
-        const char* title = "Hotplate";
+        const char* title = "";
         int width = 1280;
         int height = 720;
     };

@@ -72,7 +72,9 @@ int DateTime::DayOfWeek() const {
 std::string DateTime::ToString() const {
     int y, m, d, h, mi, s;
     ToCivil(y, m, d, h, mi, s);
-    char buf[32];
+    // Room for six ints at their widest (11 characters), five separators and the end: the compiler
+    // cannot bound the fields by the calendar, so the buffer must not rely on it either.
+    char buf[6 * 11 + 5 + 1];
     std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", y, m, d, h, mi, s);
     return buf;
 }

@@ -11,18 +11,6 @@ bool ParseNumber(const std::string& s, T& out) {
 }
 }  // namespace
 
-const char* CommandLine::Usage() {
-    return "usage: hotplate [options]\n"
-           "  --headless          run without a window or sound, in fixed 1/60 s frames\n"
-           "  --frames N          quit after N frames (as a player closing the game would)\n"
-           "  --data-dir DIR      keep saves, preferences and logs in DIR\n"
-           "  --lang NAME         language: English, Japanese, Korean or ChineseTraditional\n"
-           "  --seed N            seed the random source\n"
-           "  --screenshot FILE   write the last frame to FILE (PNG)\n"
-           "  --debug             debug mode: the game's log, overlay and tools\n"
-           "  --help              show this text\n";
-}
-
 std::optional<std::string> CommandLine::Parse(const std::vector<std::string>& args, CommandLine& out) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];

@@ -6,6 +6,7 @@
 
 namespace engine {
 
+// The options every program on this engine takes; the program writes its own usage text.
 struct CommandLine {
     bool headless = false;
     int64_t frames = -1;  // -1: run until quit
@@ -18,7 +19,6 @@ struct CommandLine {
 
     // Returns an error message for unknown options or bad values.
     static std::optional<std::string> Parse(const std::vector<std::string>& args, CommandLine& out);
-    static const char* Usage();
 };
 
 }  // namespace engine

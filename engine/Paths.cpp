@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "engine/AppInfo.h"
+
 namespace engine {
 namespace fs = std::filesystem;
 namespace {
@@ -17,7 +19,7 @@ fs::path HomeOr(const char* xdgVar, const char* fallback) {
 }  // namespace
 
 fs::path Paths::DefaultPersistentDataPath() {
-    return HomeOr("XDG_DATA_HOME", ".local/share") / "hotplate";
+    return HomeOr("XDG_DATA_HOME", ".local/share") / AppInfo::Get().name;
 }
 
 const fs::path& Paths::PersistentDataPath() {
@@ -30,19 +32,22 @@ void Paths::SetPersistentDataPath(fs::path p) {
 }
 
 fs::path Paths::ConfigDir() {
-    return HomeOr("XDG_CONFIG_HOME", ".config") / "hotplate";
+    return HomeOr("XDG_CONFIG_HOME", ".config") / AppInfo::Get().name;
 }
 
 const fs::path& Paths::AssetsPath() {
     if (!g_assets.empty()) return g_assets;
     std::error_code ec;
-    if (const char* env = std::getenv("HOTPLATE_ASSETS"); env && *env) {
+    const AppInfo& app = AppInfo::Get();
+    const char* env = app.assetsEnv.empty() ? nullptr : std::getenv(app.assetsEnv.c_str());
+    const fs::path installed = fs::path("../share") / app.name / "assets";
+    if (env && *env) {
         g_assets = env;
     } else if (fs::path exe = fs::read_symlink("/proc/self/exe", ec);
                !ec && fs::is_directory(exe.parent_path() / "assets", ec)) {
         g_assets = exe.parent_path() / "assets";
-    } else if (!ec && fs::is_directory(exe.parent_path() / "../share/hotplate/assets", ec)) {
-        g_assets = (exe.parent_path() / "../share/hotplate/assets").lexically_normal();  // installed
+    } else if (!ec && fs::is_directory(exe.parent_path() / installed, ec)) {
+        g_assets = (exe.parent_path() / installed).lexically_normal();
     } else {
         g_assets = fs::path(HOTPLATE_SOURCE_DIR) / "assets";
     }

@@ -1,12 +1,12 @@
 #include "GameComponents.h"
 
+#include "MainRoadComponents.h"
 #include "level/customers/CustomerComponents.h"
 #include "level/foods/CookElementComponents.h"
 #include "level/foods/DrinkElementComponents.h"
 #include "level/foods/PlateMakeElementComponents.h"
 #include "level/kitchen/KitchenComponents.h"
 #include "services/ServiceComponents.h"
-#include "state/MainRoadComponents.h"
 #include "ui/level/LevelUiComponents.h"
 #include "ui/menus/MenuComponents.h"
 #include "ui/offers/OfferComponents.h"

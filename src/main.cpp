@@ -3,8 +3,10 @@
 #include <vector>
 
 #include "GameComponents.h"
+#include "MainRoadComponents.h"
 #include "MyFramework/DebugMgr.h"
 #include "MyFramework/LocalizationMgr.h"
+#include "engine/AppInfo.h"
 #include "engine/Application.h"
 #include "engine/CommandLine.h"
 #include "engine/Log.h"
@@ -14,24 +16,38 @@
 #include "engine/ui/UiStack.h"
 #include "services/PlatformServices.h"
 #include "state/GameManager.h"
-#include "state/MainRoadComponents.h"
+
+namespace {
+const char kUsage[] =
+    "usage: hotplate [options]\n"
+    "  --headless          run without a window or sound, in fixed 1/60 s frames\n"
+    "  --frames N          quit after N frames (as a player closing the game would)\n"
+    "  --data-dir DIR      keep saves, preferences and logs in DIR\n"
+    "  --lang NAME         language: English, Japanese, Korean or ChineseTraditional\n"
+    "  --seed N            seed the random source\n"
+    "  --screenshot FILE   write the last frame to FILE (PNG)\n"
+    "  --debug             debug mode: the game's log, overlay and tools\n"
+    "  --help              show this text\n";
+}  // namespace
 
 int main(int argc, char** argv) {
+    // Before anything reads a path: the engine's folders and variables are named after the game.
+    engine::AppInfo::Set({.name = "hotplate", .assetsEnv = "HOTPLATE_ASSETS"});
     engine::CommandLine cl;
     std::vector<std::string> args(argv + 1, argv + argc);
     if (auto err = engine::CommandLine::Parse(args, cl)) {
-        std::fprintf(stderr, "%s\n%s", err->c_str(), engine::CommandLine::Usage());
+        std::fprintf(stderr, "%s\n%s", err->c_str(), kUsage);
         return 2;
     }
     if (cl.help) {
-        std::fputs(engine::CommandLine::Usage(), stdout);
+        std::fputs(kUsage, stdout);
         return 0;
     }
     if (!cl.dataDir.empty()) engine::Paths::SetPersistentDataPath(cl.dataDir);
 
     engine::Runtime runtime;
     if (cl.seed) runtime.random().Seed(*cl.seed);
-    engine::Application app(runtime, {.headless = cl.headless, .frames = cl.frames});
+    engine::Application app(runtime, {.headless = cl.headless, .frames = cl.frames, .title = "Hotplate"});
     if (!app.Open()) return 1;
     auto ui = engine::UiStack::Create(app, runtime, {.screenshot = cl.screenshot});
     if (!ui) return 1;

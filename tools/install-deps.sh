@@ -11,7 +11,7 @@ packages=(
   fonts-noto-cjk fonts-dejavu-core
 )
 if [[ "${1:-}" == "--tests" ]]; then
-  packages+=(clang)
+  packages+=(clang clang-format python3)
   # The runtime's BinaryFormatter (in mscorlib) and a C# compiler: the reference for saved records.
   packages+=(mono-mcs mono-runtime libmono-corlib4.5-cil)
 fi

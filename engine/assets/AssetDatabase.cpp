@@ -356,8 +356,9 @@ private:
         if (p.type->checks.empty()) return;
         auto saved = path_;
         path_ = p.jsonPath;
-        for (auto& check : p.type->checks)
-            if (std::string why = check(*p.component); !why.empty()) Fail("'" + p.type->name + "': " + why);
+        std::string why;
+        for (auto& check : p.type->checks) detail::AddWhy(why, check(*p.component));
+        if (!why.empty()) Fail("'" + p.type->name + "': " + why);
         path_ = std::move(saved);
     }
 

@@ -36,8 +36,14 @@
 //     Fixed arguments are values (numbers, strings, enums, assets), not object references.
 //   .Custom("value", [](Slider& s, const Json& j, BindContext& ctx) {...}) reads a field through
 //   a setter; FieldCodec<T>::Bind(out, j, ctx) does the usual parsing inside it.
+//   .Required("btnClose", &Popup::btnClose) binds a field the template must set (a reference or
+//   asset not null; Required(name, &T::list, n) for a list of exactly n set references), and
+//   .PerLevel("icons", &Popup::icons) one that needs a sprite per level (three or more, none empty).
+//   .RequireComponent<Image>("Image") and .RequireChild("bar", &Popup::bar, "Fill") ask for a
+//   component on the object's own object and for a child of a referenced object.
 //   .Check([](const Popup& p) -> std::string {...}) runs once the template has bound all fields
-//   (overrides included); a non-empty answer fails the load with it (required references...).
+//   (overrides included); a non-empty answer fails the load with it. The load reports every
+//   requirement and check that failed at once.
 //
 // Instantiate copies registered components that do not override Clone() with their copy
 // constructor (or field by field when they have none), and re-points their Ref and Event fields
@@ -139,6 +145,11 @@ struct FieldCodec {
 };
 
 namespace detail {
+// Joins the reasons a component fails its checks, as the load reports them.
+inline void AddWhy(std::string& why, const std::string& more) {
+    if (more.empty()) return;
+    why += (why.empty() ? "" : "; ") + more;
+}
 template <class T>
 inline constexpr bool kIsRef = false;
 template <class T>
@@ -487,6 +498,68 @@ public:
         };
         Put(std::move(f));
         return *this;
+    }
+
+    // A field the template must set: a reference or an asset, not null.
+    template <class F, class B>
+    requires std::is_base_of_v<B, T> ComponentTypeBuilder& Required(std::string name, F B::*member) {
+        Field(name, member);
+        return Check([name, member](const T& c) -> std::string {
+            return static_cast<bool>(c.*member) ? "" : "'" + name + "' is not set";
+        });
+    }
+    // A list of exactly `count` references, all set.
+    template <class F, class B>
+    requires std::is_base_of_v<B, T> ComponentTypeBuilder& Required(std::string name,
+                                                                    std::vector<F> B::*member, size_t count) {
+        Field(name, member);
+        return Check([name, member, count](const T& c) -> std::string {
+            const auto& list = c.*member;
+            if (list.size() != count)
+                return "'" + name + "' has " + std::to_string(list.size()) + " entries, needs " +
+                       std::to_string(count);
+            std::string why;
+            for (size_t i = 0; i < list.size(); ++i)
+                if (!list[i])
+                    detail::AddWhy(why, "'" + name + "' entry " + std::to_string(i) + " is not set");
+            return why;
+        });
+    }
+    // One sprite per level: at least three, none of them empty.
+    template <class B>
+    requires std::is_base_of_v<B, T> ComponentTypeBuilder& PerLevel(
+        std::string name, std::vector<std::shared_ptr<const Sprite>> B::*member) {
+        Field(name, member);
+        return Check([name, member](const T& c) -> std::string {
+            const auto& sprites = c.*member;
+            if (sprites.size() < 3)
+                return "'" + name + "' has " + std::to_string(sprites.size()) +
+                       " sprites, needs one per level (3)";
+            std::string why;
+            for (size_t i = 0; i < sprites.size(); ++i)
+                if (!sprites[i])
+                    detail::AddWhy(why, "'" + name + "' entry " + std::to_string(i) + " is empty");
+            return why;
+        });
+    }
+    // A component of type C on the component's own object.
+    template <class C>
+    ComponentTypeBuilder& RequireComponent(std::string typeName) {
+        return Check([typeName](const T& c) -> std::string {
+            return c.gameObject() && c.gameObject()->template GetComponent<C>()
+                       ? ""
+                       : "its object has no '" + typeName + "'";
+        });
+    }
+    // A child, by path, of the object a reference field points at (when it is set).
+    template <class B>
+    requires std::is_base_of_v<B, T> ComponentTypeBuilder& RequireChild(std::string name,
+                                                                        Ref<GameObject> B::*member,
+                                                                        std::string path) {
+        return Check([name, member, path](const T& c) -> std::string {
+            const GameObject* parent = (c.*member).Get();
+            return parent && !parent->Find(path) ? "'" + name + "' has no child '" + path + "'" : "";
+        });
     }
 
     // A check of the bound component (see ComponentType::checks).

@@ -1,10 +1,10 @@
 #pragma once
-// The game's settings: service identifiers, server addresses, the store link, the FTP account.
+// The program's settings: service identifiers, server addresses, the store link, the FTP account.
 // Defaults, and the list of keys, come from assets/settings.json; a user file
-// ($XDG_CONFIG_HOME/hotplate/settings.json) may override them. Secrets never come from files:
+// (settings.json in Paths::ConfigDir()) may override them. Secrets never come from files:
 // the defaults' "secrets" object maps a key to the environment variable that holds it.
 //
-//   {"cloud": {"url": "", "timeoutSeconds": 10}, "secrets": {"ftp.password": "HOTPLATE_FTP_PASSWORD"}}
+//   {"cloud": {"url": "", "timeoutSeconds": 10}, "secrets": {"ftp.password": "MY_FTP_PASSWORD"}}
 //
 // Nested objects give dotted keys ("cloud.url"). In the user file an unknown key is warned about
 // and ignored; a value of another type than the default's is refused (the default stays) with a

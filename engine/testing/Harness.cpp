@@ -15,7 +15,7 @@ Harness::Harness(uint64_t seed) : runtime_(std::make_unique<Runtime>()) {
     runtime_->SetClock(std::move(clock));
     runtime_->random().Seed(seed);
     std::random_device rd;
-    dataDir_ = fs::temp_directory_path() / ("hotplate-test-" + std::to_string(rd()) + std::to_string(rd()));
+    dataDir_ = fs::temp_directory_path() / ("engine-test-" + std::to_string(rd()) + std::to_string(rd()));
     fs::create_directories(dataDir_);
     previousDataDir_ = Paths::PersistentDataPath();
     Paths::SetPersistentDataPath(dataDir_);

@@ -15,7 +15,7 @@ struct RestCloudConfig {
     // For example https://my-project.example-db.app; https only (plain http only to this machine).
     std::string baseUrl;
     // The environment variable holding the database token; no token, no "auth" parameter.
-    std::string tokenEnv = "HOTPLATE_CLOUD_TOKEN";
+    std::string tokenEnv;
     long connectTimeoutMs = 5000;
     long timeoutMs = 10000;
 };

@@ -16,8 +16,8 @@ namespace platform {
 struct FtpConfig {
     std::string server;  // "ftp://host[:port]" or "ftps://host[:port]"
     std::string user;
-    // The environment variable holding the password; it is never logged.
-    std::string passwordEnv = "HOTPLATE_FTP_PASSWORD";
+    // The environment variable holding the password (none when empty); it is never logged.
+    std::string passwordEnv;
     // Upgrade to TLS when the server offers it; always, when set.
     bool requireTls = false;
     long connectTimeoutMs = 10000;

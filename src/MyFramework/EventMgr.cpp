@@ -3,8 +3,9 @@
 #include "MyFramework/DebugMgr.h"
 
 EventMgr::Table& EventMgr::_evenDic() {
-    static Table table;
-    return table;
+    // Never destroyed: a listener set in a static may be torn down after it at exit.
+    static Table* table = new Table;
+    return *table;
 }
 
 bool EventMgr::HasEntry(EventType e) {

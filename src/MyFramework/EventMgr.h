@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -58,6 +59,38 @@ public:
             Dispatch<A...>(e, std::forward<P>(args)...);
         }
     }
+
+    // The listeners one owner added, removed when the set is destroyed (with its owner, for a
+    // member) or cleared. A copy starts empty: a cloned component subscribes on its own.
+    //   subs_.Listen(EventType::START_GAME, this, &CustomerMgr::StartGame);
+    class Subscriptions {
+    public:
+        Subscriptions() = default;
+        Subscriptions(const Subscriptions&) {}
+        Subscriptions& operator=(const Subscriptions&) { return *this; }
+        ~Subscriptions() { Clear(); }
+
+        template <class... A>
+        void Listen(EventType e, CallBack<A...> listener) {
+            removers_.push_back([e, listener] { EventMgr::RemoveEventListener(e, listener); });
+            EventMgr::AddEventListener(e, std::move(listener));
+        }
+        template <class O, class C, class... P>
+        requires std::is_base_of_v<C, O>
+        void Listen(EventType e, O* owner, void (C::*method)(P...)) {
+            Listen(e, CallBack<std::decay_t<P>...>(owner, method));
+        }
+        // Removes every listener of the set, the last added first.
+        void Clear() {
+            auto removers = std::move(removers_);
+            removers_.clear();
+            for (auto it = removers.rbegin(); it != removers.rend(); ++it) (*it)();
+        }
+        bool empty() const { return removers_.empty(); }
+
+    private:
+        std::vector<std::function<void()>> removers_;
+    };
 
     // Inspection, for tests and the debug tools.
     static bool HasEntry(EventType e);

@@ -1,10 +1,23 @@
 #include "MyFramework/EventPermeate.h"
 
 #include "MyFramework/DebugMgr.h"
-#include "MyFramework/DropClickSetting.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/input/EventSystem.h"
+
+std::function<int()>& EventPermeate::PressCountSource() {
+    static std::function<int()> source;
+    return source;
+}
+
+void EventPermeate::SetPressCountSource(std::function<int()> source) {
+    PressCountSource() = std::move(source);
+}
+
+int EventPermeate::PressCount() {
+    const auto& source = PressCountSource();
+    return source ? source() : kDefaultPressCount;
+}
 
 template <class H>
 bool EventPermeate::PassEvent(engine::PointerEventData& e, void (H::*method)(engine::PointerEventData&)) {
@@ -24,7 +37,7 @@ void EventPermeate::OnPointerDown(engine::PointerEventData& e) {
     if (onPointDownTarget) onPointDownTarget();
     ++currClickCount;
     currDuration = ResetDuration;
-    if (currClickCount >= DropClickSetting::Get()) {
+    if (currClickCount >= PressCount()) {
         Reset();
         if (onDoubleClickTarget) onDoubleClickTarget();
     }

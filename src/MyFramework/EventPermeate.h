@@ -12,6 +12,12 @@ class EventPermeate final : public engine::Component,
                             public engine::IPointerClickHandler {
 public:
     static constexpr float ResetDuration = 0.5f;
+    static constexpr int kDefaultPressCount = 2;
+
+    // How many presses make a throw-away: the player's setting, which lives above this layer, so
+    // the game's start-up hands over where to read it. Null goes back to the default.
+    static void SetPressCountSource(std::function<int()> source);
+    static int PressCount();
 
     engine::Ref<engine::GameObject> target;
     std::function<void()> onPointDownTarget;
@@ -34,6 +40,8 @@ protected:
     void Update() override;
 
 private:
+    static std::function<int()>& PressCountSource();
+
     // Delivers the event to target when target itself is under the pointer.
     template <class H>
     bool PassEvent(engine::PointerEventData& e, void (H::*method)(engine::PointerEventData&));

@@ -6,13 +6,8 @@
 
 void LocalImage::Start() {
     image = GetComponent<engine::Image>();
-    EventMgr::AddEventListener(EventType::REFRESH_LANGUAGE, this, &LocalImage::Refresh);
-    registered_ = true;  // a copy made before waking registers itself here
+    subs_.Listen(EventType::REFRESH_LANGUAGE, this, &LocalImage::Refresh);
     Apply();
-}
-
-void LocalImage::OnDestroy() {
-    if (registered_) EventMgr::RemoveEventListener(EventType::REFRESH_LANGUAGE, this, &LocalImage::Refresh);
 }
 
 void LocalImage::SetKey(const std::string& k) {

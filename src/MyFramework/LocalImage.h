@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "MyFramework/EventMgr.h"
 #include "engine/Component.h"
 #include "engine/ui/Image.h"
 
@@ -18,10 +19,9 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void Apply();
     engine::Ref<engine::Image> image;
-    bool registered_ = false;
+    EventMgr::Subscriptions subs_;
 };

@@ -29,13 +29,8 @@ bool LocalText::FindText() {
 
 void LocalText::Awake() {
     FindText();
-    EventMgr::AddEventListener(EventType::REFRESH_LANGUAGE, this, &LocalText::Refresh);
-    registered_ = true;  // a copy made before waking registers itself here
+    subs_.Listen(EventType::REFRESH_LANGUAGE, this, &LocalText::Refresh);
     Apply();
-}
-
-void LocalText::OnDestroy() {
-    if (registered_) EventMgr::RemoveEventListener(EventType::REFRESH_LANGUAGE, this, &LocalText::Refresh);
 }
 
 void LocalText::Apply() {

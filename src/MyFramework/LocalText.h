@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 
+#include "MyFramework/EventMgr.h"
 #include "engine/Component.h"
 #include "engine/ui/Text.h"
 
@@ -27,11 +28,10 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     bool FindText();
     void Apply();
     engine::Ref<engine::Text> text;
-    bool registered_ = false;
+    EventMgr::Subscriptions subs_;
 };

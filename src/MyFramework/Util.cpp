@@ -40,7 +40,11 @@ engine::GameObject* Util::CurrentCanvas() {
 
 engine::GameObject* Util::CreatePopup(const std::string& name, engine::GameObject* parent) {
     auto popup = LoadPopup(name);
-    if (!popup) return nullptr;
+    if (!popup) {
+        // The opener stays as it is; the name tells which template the build lacks.
+        engine::Log::Error("popup '" + name + "' could not be opened: its template is missing or broken");
+        return nullptr;
+    }
     return popup->Instantiate(parent ? parent : CurrentCanvas());
 }
 

@@ -1,6 +1,5 @@
 #include "services/PlatformServices.h"
 
-#include "MyFramework/ApplicationLifecycle.h"
 #include "engine/Runtime.h"
 #include "engine/assets/Settings.h"
 #include "platform/ads/AutoAdPresenter.h"
@@ -13,6 +12,7 @@
 #include "services/AdView.h"
 #include "services/AdmobSDK.h"
 #include "services/AppOpenAdManager.h"
+#include "services/ApplicationLifecycle.h"
 #include "services/FBManager.h"
 #include "services/FirebaseManager.h"
 #include "services/LoginConfirmView.h"

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "GameComponents.h"
+#include "MainRoadComponents.h"
 #include "MyFramework/AssetBundleMgr.h"
 #include "engine/GameObject.h"
 #include "engine/input/EventSystem.h"
@@ -22,7 +23,6 @@
 #include "engine/ui/UiRenderer.h"
 #include "level/customers/Character.h"
 #include "state/GameManager.h"
-#include "state/MainRoadComponents.h"
 
 class E2eRig {
 public:

@@ -18,10 +18,12 @@ import ui
 import rewards
 import customers
 import restaurant0
+import popups
+import guide
 import levelpopup
 
 ASSETS = os.path.normpath(os.path.join(HERE, "..", "..", "assets"))
-MODULES = [ui, rewards, customers, restaurant0, levelpopup]
+MODULES = [ui, rewards, customers, restaurant0, popups, guide, levelpopup]
 
 
 def generate(root):

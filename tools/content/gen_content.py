@@ -9,6 +9,11 @@ import math
 import os
 import sys
 
+sys.dont_write_bytecode = True  # keep tools/content free of caches
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import outcheck  # noqa: E402
+
+outcheck.check_if_asked(__file__)
 REPO = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(REPO, "assets")
 CFG = os.path.join(ROOT, "configs")

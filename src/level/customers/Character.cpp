@@ -13,12 +13,12 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/motion/Shortcuts.h"
 #include "level/customers/CharacterStates.h"
-#include "level/customers/CustomerContext.h"
 #include "level/customers/CustomerFood.h"
 #include "level/customers/CustomerMgr.h"
+#include "level/kitchen/MechineBase.h"
+#include "state/GameContext.h"
 #include "state/GameLogic.h"
 #include "state/GlobalValues.h"
-#include "state/RecordContext.h"
 #include "state/SaveManager.h"
 #include "state/save/RecordRandom.h"
 
@@ -66,7 +66,7 @@ float Character::HalfWidth() const {
 void Character::InitCharacter(float moveSpeed, CharacterPos* targetPos, ::TargetType type,
                               std::shared_ptr<const CustomerSkin> asset, std::vector<int> foodList,
                               std::function<void()> onComplete) {
-    const CustomerContext ctx = CustomerContext::Current();
+    const GameContext ctx = GameContext::Current();
     MoveSpeed = moveSpeed > 0 ? moveSpeed : 260;
     FSM = std::make_unique<FSMSystem>(gameObject());
     IsFillingProgress = false;
@@ -94,7 +94,7 @@ void Character::InitCharacter(float moveSpeed, CharacterPos* targetPos, ::Target
     if (auto* coins = coinAnim.Get()) coins->gameObject()->SetActive(false);
     _foods = std::move(foodList);
     StartCoroutine(CreateFoodsDelay(std::move(onComplete)));
-    CheckCanRunOut(ctx.progressLevel);
+    CheckCanRunOut(ctx.ProgressLevel());
 }
 
 engine::Coroutine Character::CreateFoodsDelay(std::function<void()> onComplete) {
@@ -104,7 +104,7 @@ engine::Coroutine Character::CreateFoodsDelay(std::function<void()> onComplete) 
     const std::vector<int> order = _foods;
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         co_await engine::NextFrame();
-        const CustomerContext ctx = CustomerContext::Current();
+        const GameContext ctx = GameContext::Current();
         const int entry = *it;
         if (entry == kGoldPack || entry == kSliverPack) {
             (entry == kGoldPack ? hasGoldPack : hasSliverPack) = true;
@@ -155,27 +155,21 @@ engine::Coroutine Character::CreateFoodsDelay(std::function<void()> onComplete) 
 }
 
 void Character::Start() {
-    EventMgr::AddEventListener(EventType::GAME_PAUSE_COUNTINUE, this, &Character::OnPauseOrContinue);
-    listening_ = true;
-}
-
-void Character::OnDestroy() {
-    if (listening_)
-        EventMgr::RemoveEventListener(EventType::GAME_PAUSE_COUNTINUE, this, &Character::OnPauseOrContinue);
-    listening_ = false;
-    ListenWalkInPause(false);
+    subs_.Listen(EventType::GAME_PAUSE_COUNTINUE, this, &Character::OnPauseOrContinue);
 }
 
 void Character::ListenWalkInPause(bool on) {
-    const CallBack<bool> cb(this, "walkInPause", [this](bool pause) {
-        if (pause)
-            currTweener.Pause();
-        else
-            currTweener.Play();
-    });
-    if (on && !walkInListening_) EventMgr::AddEventListener(EventType::GAME_PAUSE_COUNTINUE, cb);
-    if (!on && walkInListening_) EventMgr::RemoveEventListener(EventType::GAME_PAUSE_COUNTINUE, cb);
-    walkInListening_ = on;
+    if (!on) {
+        walkIn_.Clear();
+        return;
+    }
+    if (!walkIn_.empty()) return;
+    walkIn_.Listen(EventType::GAME_PAUSE_COUNTINUE, CallBack<bool>(this, "walkInPause", [this](bool pause) {
+                       if (pause)
+                           currTweener.Pause();
+                       else
+                           currTweener.Play();
+                   }));
 }
 
 void Character::Update() {
@@ -237,12 +231,12 @@ bool Character::SetFoodComplete(const Food& food, engine::GameObject* obj) {
 }
 
 int Character::GetFoodCoins(const Food& food) const {
-    const CustomerContext ctx = CustomerContext::Current();
+    const GameContext ctx = GameContext::Current();
     int coins = 0;
     for (const auto& e : food.extendFoods) {
         if (!e || e->upgradeInfo.empty()) continue;
-        const int level =
-            std::clamp(ctx.FoodLevel(e->foodName), 0, static_cast<int>(e->upgradeInfo.size()) - 1);
+        const int level = std::clamp(EffectiveFoodLevel(ctx.logic, e->foodName), 0,
+                                     static_cast<int>(e->upgradeInfo.size()) - 1);
         coins += e->upgradeInfo[static_cast<size_t>(level)].rewardCoins;
     }
     return coins;
@@ -272,7 +266,7 @@ void Character::OnShowCombo(int count) {
 void Character::CheckAllFoodComplete() {
     for (const auto& ref : _customerFoods)
         if (const CustomerFood* box = ref.Get(); box && !box->IsSetComplete) return;
-    const CustomerContext ctx = CustomerContext::Current();
+    const GameContext ctx = GameContext::Current();
     const LevelPart* tier = ctx.Tier();
     if (CurrentState() == StateID::WaitHappy_State && tier && tier->winTarget.likesCount > 0) FlyLike();
     if (hasGoldPack) {
@@ -286,7 +280,7 @@ void Character::CheckAllFoodComplete() {
     if (ctx.save && ctx.save->GiftData.taskData) {
         TaskData& tasks = *ctx.save->GiftData.taskData;
         if (tasks.GetCurrentIndex() == 0) {
-            auto config = RecordContext::TaskConfig();
+            auto config = GameContext::Current().TaskConfig();
             if (config) tasks.AddEventProgress(*config, TaskType::ServiceCustomer, 1);
         }
     }
@@ -296,7 +290,7 @@ void Character::CheckAllFoodComplete() {
 }
 
 void Character::SendGoldPack() {
-    const CustomerContext ctx = CustomerContext::Current();
+    const GameContext ctx = GameContext::Current();
     if (!ctx.save) return;
     // A record already there (an unclaimed pack, its advertisement count) is kept.
     if (!ctx.save->GiftData.surpriseGoldData) ctx.save->GiftData.surpriseGoldData.emplace();
@@ -339,7 +333,7 @@ void Character::FlyLike() {
 void Character::SendEarnedCoins() {
     if (paid_) return;
     paid_ = true;
-    const CustomerContext ctx = CustomerContext::Current();
+    const GameContext ctx = GameContext::Current();
     const LevelPart* tier = ctx.Tier();
     const int coinsEarned = earnedCoins;
     engine::SkeletonGraphic* coins = coinAnim.Get();

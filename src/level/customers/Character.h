@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "MyFramework/EventMgr.h"
 #include "MyFramework/FSMSystem.h"
 #include "engine/Component.h"
 #include "engine/Coroutine.h"
@@ -111,7 +112,6 @@ public:
 protected:
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     engine::Coroutine CreateFoodsDelay(std::function<void()> onComplete);
@@ -122,7 +122,7 @@ private:
 
     std::shared_ptr<const CustomerSkin> skin_;
     float fill_ = 1;
-    bool listening_ = false;
-    bool walkInListening_ = false;
+    EventMgr::Subscriptions subs_;
+    EventMgr::Subscriptions walkIn_;  // the walk-in tween follows pause while it runs
     bool paid_ = false;
 };

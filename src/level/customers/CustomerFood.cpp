@@ -3,10 +3,11 @@
 #include <algorithm>
 
 #include "engine/motion/Shortcuts.h"
-#include "level/customers/CustomerContext.h"
 #include "level/customers/FoodUnit.h"
 #include "level/customers/PlateUnit.h"
 #include "level/kitchen/FoodUnitExtension.h"
+#include "level/kitchen/MechineBase.h"
+#include "state/GameContext.h"
 
 namespace tw = engine::tween;
 
@@ -43,12 +44,12 @@ void CustomerFood::SetFood(std::shared_ptr<const Food> food) {
     _food = std::move(food);
     Init();
     if (!_food) return;
-    const CustomerContext ctx = CustomerContext::Current();
+    const GameContext ctx = GameContext::Current();
     for (const auto& ingredient : _food->extendFoods) {
         if (!ingredient) continue;
         for (const auto& slot : foods)
             if (FoodUnit* f = slot.Get(); f && f->exFoodName == ingredient->foodName)
-                f->SetFood(ctx.FoodLevel(ingredient->foodName));
+                f->SetFood(EffectiveFoodLevel(ctx.logic, ingredient->foodName));
     }
 }
 

@@ -5,10 +5,10 @@
 #include "MyFramework/DebugMgr.h"
 #include "MyFramework/EventMgr.h"
 #include "engine/motion/Shortcuts.h"
-#include "level/customers/CustomerContext.h"
 #include "level/kitchen/DropClickEvent.h"
+#include "level/kitchen/MechineBase.h"
+#include "state/GameContext.h"
 #include "state/GameLogic.h"
-#include "state/RecordContext.h"
 #include "state/SaveManager.h"
 #include "state/save/RecordRandom.h"
 
@@ -92,7 +92,7 @@ void CustomerMgr::TakeOut(std::vector<int>& pool, int index, Order& into) {
 
 void CustomerMgr::ResetFood() {
     foods.clear();
-    const CustomerContext ctx = CustomerContext::Current();
+    const GameContext ctx = GameContext::Current();
     const LevelPart* tier = ctx.Tier();
     if (!tier) return;
     const size_t dishCount =
@@ -118,7 +118,7 @@ int CustomerMgr::GetRandomTimerFoods() const {
 }
 
 void CustomerMgr::InitFoodList() {
-    const CustomerContext ctx = CustomerContext::Current();
+    const GameContext ctx = GameContext::Current();
     const LevelPart* tier = ctx.Tier();
     customerCount = viewCustomerCount = tier ? tier->customerCount : 0;
     ResetFood();
@@ -161,7 +161,7 @@ void CustomerMgr::InitFoodList() {
 }
 
 void CustomerMgr::CheckAndAddGoldPack() {
-    const CustomerContext ctx = CustomerContext::Current();
+    const GameContext ctx = GameContext::Current();
     if (!ctx.logic || ctx.logic->CurrentLevel() < 6 || !ctx.save) return;
     const auto& gold = ctx.save->GiftData.surpriseGoldData;
     if (gold && gold->isFirstShowed) return;
@@ -170,7 +170,7 @@ void CustomerMgr::CheckAndAddGoldPack() {
 }
 
 void CustomerMgr::CheckAndAddSliverPack() {
-    const CustomerContext ctx = CustomerContext::Current();
+    const GameContext ctx = GameContext::Current();
     if (!ctx.save || !ctx.save->GiftData.surpriseSilverData) return;
     if (!ctx.save->GiftData.surpriseSilverData->CanShowPack()) return;
     if (int at = RandomOrderBelow(customerFoods, 2); at >= 0)
@@ -180,7 +180,7 @@ void CustomerMgr::CheckAndAddSliverPack() {
 void CustomerMgr::SetTimerFoods() {
     ResetFood();
     timerFoods.clear();
-    const LevelPart* tier = CustomerContext::Current().Tier();
+    const LevelPart* tier = GameContext::Current().Tier();
     const int n = tier ? (2 * tier->winTarget.timeLimit - 10) / 7 : 0;
     if (n <= 0 || foods.empty()) return;
     const int size = static_cast<int>(foods.size());
@@ -235,7 +235,7 @@ CustomerMgr::Order CustomerMgr::GetCustomerFoods() {
         customerFoods.erase(customerFoods.begin());
         return o;
     }
-    const LevelPart* tier = CustomerContext::Current().Tier();
+    const LevelPart* tier = GameContext::Current().Tier();
     if (tier && tier->customerCount <= 0) {
         if (timerFoods.empty()) SetTimerFoods();
         if (!timerFoods.empty()) {
@@ -248,19 +248,17 @@ CustomerMgr::Order CustomerMgr::GetCustomerFoods() {
 }
 
 void CustomerMgr::Start() {
-    EventMgr::AddEventListener(EventType::START_GAME, this, &CustomerMgr::StartGame);
-    EventMgr::AddEventListener(EventType::GAME_CHECK_CUSTOMER_OVER, this, &CustomerMgr::OnCheckCustomerOver);
-    EventMgr::AddEventListener(EventType::GAMEOVER_LEAVE_ALL_CUSTOMERS, this, &CustomerMgr::LeaveAllCustomer);
-    EventMgr::AddEventListener(EventType::SEND_FOOD_TO_CUSTOMER, this, &CustomerMgr::OnGetFood);
-    EventMgr::AddEventListener(EventType::AUTO_SEND_FOOD_TO_CUSTOMER, this, &CustomerMgr::OnAutoGetFood);
-    EventMgr::AddEventListener(EventType::GAME_PAUSE_COUNTINUE, this, &CustomerMgr::OnPasueOrContinue);
-    EventMgr::AddEventListener(EventType::ADD_CUSTOMER, this, &CustomerMgr::OnAddMoreCustomer);
-    EventMgr::AddEventListener(EventType::RECYCLE_CHARACTER_ANIM, this, &CustomerMgr::RecycleCharaterAnim);
-    EventMgr::AddEventListener(EventType::FILL_ALL_CUSTOMER_PROGRESS, this,
-                               &CustomerMgr::FillAllCustomerProgress);
-    listening_ = true;
+    subs_.Listen(EventType::START_GAME, this, &CustomerMgr::StartGame);
+    subs_.Listen(EventType::GAME_CHECK_CUSTOMER_OVER, this, &CustomerMgr::OnCheckCustomerOver);
+    subs_.Listen(EventType::GAMEOVER_LEAVE_ALL_CUSTOMERS, this, &CustomerMgr::LeaveAllCustomer);
+    subs_.Listen(EventType::SEND_FOOD_TO_CUSTOMER, this, &CustomerMgr::OnGetFood);
+    subs_.Listen(EventType::AUTO_SEND_FOOD_TO_CUSTOMER, this, &CustomerMgr::OnAutoGetFood);
+    subs_.Listen(EventType::GAME_PAUSE_COUNTINUE, this, &CustomerMgr::OnPasueOrContinue);
+    subs_.Listen(EventType::ADD_CUSTOMER, this, &CustomerMgr::OnAddMoreCustomer);
+    subs_.Listen(EventType::RECYCLE_CHARACTER_ANIM, this, &CustomerMgr::RecycleCharaterAnim);
+    subs_.Listen(EventType::FILL_ALL_CUSTOMER_PROGRESS, this, &CustomerMgr::FillAllCustomerProgress);
 
-    const CustomerContext ctx = CustomerContext::Current();
+    const GameContext ctx = GameContext::Current();
     if (const LevelPart* tier = ctx.Tier()) {
         const LevelTarget& t = tier->winTarget;
         _type = t.coin > 0         ? ::TargetType::GetCoins
@@ -268,36 +266,19 @@ void CustomerMgr::Start() {
                 : t.likesCount > 0 ? ::TargetType::GetLikes
                                    : ::TargetType::GetCoins;
     }
-    if (ctx.progressLevel >= 17 && ctx.save && !ctx.save->GiftData.surpriseSilverData) {
+    if (ctx.ProgressLevel() >= 17 && ctx.save && !ctx.save->GiftData.surpriseSilverData) {
         ctx.save->GiftData.surpriseSilverData.emplace();
         ctx.save->SaveGameData();
     }
     InitFoodList();
 }
 
-void CustomerMgr::OnDestroy() {
-    if (!listening_) return;
-    listening_ = false;
-    EventMgr::RemoveEventListener(EventType::START_GAME, this, &CustomerMgr::StartGame);
-    EventMgr::RemoveEventListener(EventType::GAME_CHECK_CUSTOMER_OVER, this,
-                                  &CustomerMgr::OnCheckCustomerOver);
-    EventMgr::RemoveEventListener(EventType::GAMEOVER_LEAVE_ALL_CUSTOMERS, this,
-                                  &CustomerMgr::LeaveAllCustomer);
-    EventMgr::RemoveEventListener(EventType::SEND_FOOD_TO_CUSTOMER, this, &CustomerMgr::OnGetFood);
-    EventMgr::RemoveEventListener(EventType::AUTO_SEND_FOOD_TO_CUSTOMER, this, &CustomerMgr::OnAutoGetFood);
-    EventMgr::RemoveEventListener(EventType::GAME_PAUSE_COUNTINUE, this, &CustomerMgr::OnPasueOrContinue);
-    EventMgr::RemoveEventListener(EventType::ADD_CUSTOMER, this, &CustomerMgr::OnAddMoreCustomer);
-    EventMgr::RemoveEventListener(EventType::RECYCLE_CHARACTER_ANIM, this, &CustomerMgr::RecycleCharaterAnim);
-    EventMgr::RemoveEventListener(EventType::FILL_ALL_CUSTOMER_PROGRESS, this,
-                                  &CustomerMgr::FillAllCustomerProgress);
-}
-
 void CustomerMgr::StartGame() {
     isUsingCake = false;
     _characters.clear();
-    const CustomerContext ctx = CustomerContext::Current();
+    const GameContext ctx = GameContext::Current();
     const int part = ctx.logic ? ctx.logic->Index.partIndex : 0;
-    if (ctx.save && TutorialHoldsSpawning(ctx.progressLevel, part, ctx.save->TimeData)) return;
+    if (ctx.save && TutorialHoldsSpawning(ctx.ProgressLevel(), part, ctx.save->TimeData)) return;
     StartSpawning();
 }
 
@@ -349,10 +330,11 @@ engine::Coroutine CustomerMgr::CreateCustomers() {
                 co_await engine::WaitForFixedUpdate();
                 continue;
             }
-            const CustomerContext ctx = CustomerContext::Current();
+            const GameContext ctx = GameContext::Current();
             const LevelPart* tier = ctx.Tier();
-            const bool second = ctx.progressLevel == 0 && tier && tier->customerCount == customerCount + 1 &&
-                                ctx.save && !ctx.save->TimeData.GameGuide1;
+            const bool second = ctx.ProgressLevel() == 0 && tier &&
+                                tier->customerCount == customerCount + 1 && ctx.save &&
+                                !ctx.save->TimeData.GameGuide1;
             const bool placeFree =
                 std::any_of(positions.begin(), positions.end(), [](auto& p) { return !p.isUsed; });
             if (placeFree && !characterAnims.empty() && characterObj) {
@@ -478,12 +460,12 @@ void CustomerMgr::OnGetFood(FSMSystem* fsm, std::shared_ptr<const Food> food, en
         return;
     }
     EmptySender(fsm, obj);
-    const CustomerContext ctx = CustomerContext::Current();
+    const GameContext ctx = GameContext::Current();
     if (!ctx.save) return;
     GiftData& gift = ctx.save->GiftData;
     if (gift.dinnerPeakData) gift.dinnerPeakData->AddCount(1);
     if (gift.taskData) {
-        auto config = RecordContext::TaskConfig();
+        auto config = GameContext::Current().TaskConfig();
         if (!config) return;
         TaskData& tasks = *gift.taskData;
         const LevelPart* tier = ctx.Tier();

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "MyFramework/EventMgr.h"
 #include "MyFramework/FSMSystem.h"
 #include "engine/Component.h"
 #include "engine/Coroutine.h"
@@ -85,7 +86,6 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     engine::Coroutine CreateCustomers();
@@ -95,5 +95,5 @@ private:
     static void TakeOut(std::vector<int>& pool, int index, Order& into);
 
     engine::CoroutineHandle spawn_;
-    bool listening_ = false;
+    EventMgr::Subscriptions subs_;
 };

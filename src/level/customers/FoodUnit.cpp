@@ -2,15 +2,16 @@
 
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
-#include "level/customers/CustomerContext.h"
 #include "level/customers/PlateBinder.h"
 #include "level/kitchen/FoodUnitExtension.h"
+#include "level/kitchen/MechineBase.h"
+#include "state/GameContext.h"
 
 std::shared_ptr<const engine::Sprite> FoodUnit::SpriteFor(int level) const {
     const FoodUnit* target = targetUnit.Get();
     if (!target) return LevelSprite::SpriteAt(foodSprites, level);
     if (levelSprites.empty()) return nullptr;
-    int t = CustomerContext::Current().FoodLevel(target->exFoodName);
+    int t = EffectiveFoodLevel(GameContext::Current().logic, target->exFoodName);
     if (t < 0) t = 0;
     if (t >= static_cast<int>(levelSprites.size())) t = static_cast<int>(levelSprites.size()) - 1;
     return levelSprites[static_cast<size_t>(t)].At(level);

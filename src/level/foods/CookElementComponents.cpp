@@ -9,7 +9,6 @@
 #include "level/foods/DonutElement.h"
 #include "level/foods/DoughMechine.h"
 #include "level/foods/EggFlyer.h"
-#include "level/foods/ElementNeeds.h"
 #include "level/foods/ElementRegistration.h"
 #include "level/foods/LongXiaCookEle.h"
 #include "level/foods/MacaroonGillElement.h"
@@ -28,302 +27,153 @@ namespace {
 void RegisterCookElements(engine::ComponentRegistry& r) {
     r.Register<EggFlyer>("EggFlyer")
         .Base<CookElementBase>()
-        .Field("food", &EggFlyer::food)
-        .Field("smoke", &EggFlyer::smoke)
-        .Field("cookingSmoke", &EggFlyer::cookingSmoke)
-        .Field("ultracook", &EggFlyer::ultracook)
-        .Field("mechineImg", &EggFlyer::mechineImg)
-        .Field("machineSps", &EggFlyer::machineSps)
-        .Field("cookImgs", &EggFlyer::cookImgs)
-        .Field("foodImgs", &EggFlyer::foodImgs)
-        .Field("overCookImgs", &EggFlyer::overCookImgs)
-        .Check([](const EggFlyer& e) {
-            return ElementNeeds()
-                .Ref("food", e.food)
-                .Ref("smoke", e.smoke)
-                .Ref("cookingSmoke", e.cookingSmoke)
-                .Ref("ultracook", e.ultracook)
-                .Ref("mechineImg", e.mechineImg)
-                .Levels("machineSps", e.machineSps)
-                .Levels("cookImgs", e.cookImgs)
-                .Levels("foodImgs", e.foodImgs)
-                .Levels("overCookImgs", e.overCookImgs)
-                .Result();
-        });
+        .Required("food", &EggFlyer::food)
+        .Required("smoke", &EggFlyer::smoke)
+        .Required("cookingSmoke", &EggFlyer::cookingSmoke)
+        .Required("ultracook", &EggFlyer::ultracook)
+        .Required("mechineImg", &EggFlyer::mechineImg)
+        .PerLevel("machineSps", &EggFlyer::machineSps)
+        .PerLevel("cookImgs", &EggFlyer::cookImgs)
+        .PerLevel("foodImgs", &EggFlyer::foodImgs)
+        .PerLevel("overCookImgs", &EggFlyer::overCookImgs);
 
     r.Register<PorkElement>("PorkElement")
         .Base<CookElementBase>()
         .Field("lockObj", &PorkElement::lockObj)
-        .Field("cooking", &PorkElement::cooking)
-        .Field("complete", &PorkElement::complete)
-        .Field("overcook", &PorkElement::overcook)
-        .Field("ultraCookObj", &PorkElement::ultraCookObj)
-        .Field("smoke", &PorkElement::smoke)
-        .Field("meat", &PorkElement::meat)
-        .Field("cookingParticle", &PorkElement::cookingParticle)
-        .Field("completeParticle", &PorkElement::completeParticle)
-        .Check([](const PorkElement& e) {
-            return ElementNeeds()
-                .Sprite("cooking", e.cooking)
-                .Sprite("complete", e.complete)
-                .Sprite("overcook", e.overcook)
-                .Ref("ultraCookObj", e.ultraCookObj)
-                .Child("ultraCookObj", e.ultraCookObj, "Meat")
-                .Ref("smoke", e.smoke)
-                .Ref("meat", e.meat)
-                .Ref("cookingParticle", e.cookingParticle)
-                .Ref("completeParticle", e.completeParticle)
-                .Result();
-        });
+        .Required("cooking", &PorkElement::cooking)
+        .Required("complete", &PorkElement::complete)
+        .Required("overcook", &PorkElement::overcook)
+        .Required("ultraCookObj", &PorkElement::ultraCookObj)
+        .Required("smoke", &PorkElement::smoke)
+        .Required("meat", &PorkElement::meat)
+        .Required("cookingParticle", &PorkElement::cookingParticle)
+        .Required("completeParticle", &PorkElement::completeParticle)
+        .RequireChild("ultraCookObj", &PorkElement::ultraCookObj, "Meat");
 
     r.Register<SukiyakiElement>("SukiyakiElement")
         .Base<CookElementBase>()
-        .Field("ultraCook", &SukiyakiElement::ultraCook)
-        .Field("normal", &SukiyakiElement::normal)
-        .Field("water", &SukiyakiElement::water)
-        .Field("completeSmoke", &SukiyakiElement::completeSmoke)
-        .Field("completeObj", &SukiyakiElement::completeObj)
-        .Field("overcookObj", &SukiyakiElement::overcookObj)
-        .Field("waterAnim", &SukiyakiElement::waterAnim)
-        .Check([](const SukiyakiElement& e) {
-            return ElementNeeds()
-                .Own<engine::Image>(e, "Image")
-                .Sprite("ultraCook", e.ultraCook)
-                .Sprite("normal", e.normal)
-                .Ref("water", e.water)
-                .Ref("completeSmoke", e.completeSmoke)
-                .Ref("completeObj", e.completeObj)
-                .Ref("overcookObj", e.overcookObj)
-                .Ref("waterAnim", e.waterAnim)
-                .Result();
-        });
+        .RequireComponent<engine::Image>("Image")
+        .Required("ultraCook", &SukiyakiElement::ultraCook)
+        .Required("normal", &SukiyakiElement::normal)
+        .Required("water", &SukiyakiElement::water)
+        .Required("completeSmoke", &SukiyakiElement::completeSmoke)
+        .Required("completeObj", &SukiyakiElement::completeObj)
+        .Required("overcookObj", &SukiyakiElement::overcookObj)
+        .Required("waterAnim", &SukiyakiElement::waterAnim);
 
     r.Register<DonutElement>("DonutElement")
         .Base<CookElementBase>()
-        .Field("donut", &DonutElement::donut)
-        .Field("donut_cook", &DonutElement::donut_cook)
-        .Field("donut_complete", &DonutElement::donut_complete)
-        .Field("donut_overcook", &DonutElement::donut_overcook)
-        .Field("smoke", &DonutElement::smoke)
-        .Field("anim", &DonutElement::anim)
-        .Check([](const DonutElement& e) {
-            return ElementNeeds()
-                .Ref("donut", e.donut)
-                .Sprite("donut_cook", e.donut_cook)
-                .Sprite("donut_complete", e.donut_complete)
-                .Sprite("donut_overcook", e.donut_overcook)
-                .Ref("smoke", e.smoke)
-                .Ref("anim", e.anim)
-                .Result();
-        });
+        .Required("donut", &DonutElement::donut)
+        .Required("donut_cook", &DonutElement::donut_cook)
+        .Required("donut_complete", &DonutElement::donut_complete)
+        .Required("donut_overcook", &DonutElement::donut_overcook)
+        .Required("smoke", &DonutElement::smoke)
+        .Required("anim", &DonutElement::anim);
 
     r.Register<MacaroonGillElement>("MacaroonGillElement")
         .Base<CookElementBase>()
-        .Field("anim", &MacaroonGillElement::anim)
-        .Field("smoke", &MacaroonGillElement::smoke)
-        .Check([](const MacaroonGillElement& e) {
-            return ElementNeeds().Ref("anim", e.anim).Ref("smoke", e.smoke).Result();
-        });
+        .Required("anim", &MacaroonGillElement::anim)
+        .Required("smoke", &MacaroonGillElement::smoke);
 
     r.Register<BaconCookElement>("BaconCookElement")
         .Base<CookElementBase>()
-        .Field("smoke", &BaconCookElement::smoke)
-        .Field("oilParticle", &BaconCookElement::oilParticle)
-        .Field("bacon", &BaconCookElement::bacon)
-        .Field("oil", &BaconCookElement::oil)
-        .Field("cookingSprites", &BaconCookElement::cookingSprites)
-        .Field("completeSprites", &BaconCookElement::completeSprites)
-        .Field("overcookSprites", &BaconCookElement::overcookSprites)
-        .Field("light", &BaconCookElement::light)
-        .Field("lights", &BaconCookElement::lights)
-        .Field("normalGuo", &BaconCookElement::normalGuo)
-        .Field("ultraGuo", &BaconCookElement::ultraGuo)
-        .Field("lockObj", &BaconCookElement::lockObj)
-        .Check([](const BaconCookElement& e) {
-            return ElementNeeds()
-                .Own<engine::Image>(e, "Image")
-                .Ref("smoke", e.smoke)
-                .Ref("oilParticle", e.oilParticle)
-                .Ref("bacon", e.bacon)
-                .Ref("oil", e.oil)
-                .Levels("cookingSprites", e.cookingSprites)
-                .Levels("completeSprites", e.completeSprites)
-                .Levels("overcookSprites", e.overcookSprites)
-                .Ref("light", e.light)
-                .Levels("lights", e.lights)
-                .Sprite("normalGuo", e.normalGuo)
-                .Sprite("ultraGuo", e.ultraGuo)
-                .Ref("lockObj", e.lockObj)
-                .Result();
-        });
+        .RequireComponent<engine::Image>("Image")
+        .Required("smoke", &BaconCookElement::smoke)
+        .Required("oilParticle", &BaconCookElement::oilParticle)
+        .Required("bacon", &BaconCookElement::bacon)
+        .Required("oil", &BaconCookElement::oil)
+        .PerLevel("cookingSprites", &BaconCookElement::cookingSprites)
+        .PerLevel("completeSprites", &BaconCookElement::completeSprites)
+        .PerLevel("overcookSprites", &BaconCookElement::overcookSprites)
+        .Required("light", &BaconCookElement::light)
+        .PerLevel("lights", &BaconCookElement::lights)
+        .Required("normalGuo", &BaconCookElement::normalGuo)
+        .Required("ultraGuo", &BaconCookElement::ultraGuo)
+        .Required("lockObj", &BaconCookElement::lockObj);
 
     r.Register<SausageElement>("SausageElement")
         .Base<CookElementBase>()
-        .Field("lockObj", &SausageElement::lockObj)
-        .Field("oil", &SausageElement::oil)
-        .Field("hotDog", &SausageElement::hotDog)
-        .Field("cookingSprites", &SausageElement::cookingSprites)
-        .Field("completeSprites", &SausageElement::completeSprites)
-        .Field("overcookSprites", &SausageElement::overcookSprites)
-        .Field("light", &SausageElement::light)
-        .Field("lights", &SausageElement::lights)
-        .Field("cookSomke", &SausageElement::cookSomke)
-        .Field("smokeSear", &SausageElement::smokeSear)
-        .Field("hotdogParticle", &SausageElement::hotdogParticle)
-        .Field("ultraGuo", &SausageElement::ultraGuo)
-        .Field("normalGuo", &SausageElement::normalGuo)
-        .Check([](const SausageElement& e) {
-            return ElementNeeds()
-                .Own<engine::Image>(e, "Image")
-                .Ref("lockObj", e.lockObj)
-                .Ref("oil", e.oil)
-                .Ref("hotDog", e.hotDog)
-                .Levels("cookingSprites", e.cookingSprites)
-                .Levels("completeSprites", e.completeSprites)
-                .Levels("overcookSprites", e.overcookSprites)
-                .Ref("light", e.light)
-                .Levels("lights", e.lights)
-                .Ref("cookSomke", e.cookSomke)
-                .Ref("smokeSear", e.smokeSear)
-                .Ref("hotdogParticle", e.hotdogParticle)
-                .Sprite("ultraGuo", e.ultraGuo)
-                .Sprite("normalGuo", e.normalGuo)
-                .Result();
-        });
+        .RequireComponent<engine::Image>("Image")
+        .Required("lockObj", &SausageElement::lockObj)
+        .Required("oil", &SausageElement::oil)
+        .Required("hotDog", &SausageElement::hotDog)
+        .PerLevel("cookingSprites", &SausageElement::cookingSprites)
+        .PerLevel("completeSprites", &SausageElement::completeSprites)
+        .PerLevel("overcookSprites", &SausageElement::overcookSprites)
+        .Required("light", &SausageElement::light)
+        .PerLevel("lights", &SausageElement::lights)
+        .Required("cookSomke", &SausageElement::cookSomke)
+        .Required("smokeSear", &SausageElement::smokeSear)
+        .Required("hotdogParticle", &SausageElement::hotdogParticle)
+        .Required("ultraGuo", &SausageElement::ultraGuo)
+        .Required("normalGuo", &SausageElement::normalGuo);
 
     r.Register<ChickenGillElement>("ChickenGillElement")
         .Base<CookElementBase>()
-        .Field("meat", &ChickenGillElement::meat)
-        .Field("cookingSprites", &ChickenGillElement::cookingSprites)
-        .Field("completeSprites", &ChickenGillElement::completeSprites)
-        .Field("overCookSprites", &ChickenGillElement::overCookSprites)
-        .Field("cookingParticle", &ChickenGillElement::cookingParticle)
-        .Field("smoke", &ChickenGillElement::smoke)
-        .Field("lockObj", &ChickenGillElement::lockObj)
-        .Check([](const ChickenGillElement& e) {
-            return ElementNeeds()
-                .Ref("meat", e.meat)
-                .Levels("cookingSprites", e.cookingSprites)
-                .Levels("completeSprites", e.completeSprites)
-                .Levels("overCookSprites", e.overCookSprites)
-                .Ref("cookingParticle", e.cookingParticle)
-                .Ref("smoke", e.smoke)
-                .Result();
-        });
+        .Required("meat", &ChickenGillElement::meat)
+        .PerLevel("cookingSprites", &ChickenGillElement::cookingSprites)
+        .PerLevel("completeSprites", &ChickenGillElement::completeSprites)
+        .PerLevel("overCookSprites", &ChickenGillElement::overCookSprites)
+        .Required("cookingParticle", &ChickenGillElement::cookingParticle)
+        .Required("smoke", &ChickenGillElement::smoke)
+        .Field("lockObj", &ChickenGillElement::lockObj);
 
     r.Register<ConeMechine>("ConeMechine")
         .Base<CookElementBase>()
-        .Field("smoke", &ConeMechine::smoke)
-        .Field("levelOpens", &ConeMechine::levelOpens)
-        .Field("levelClose", &ConeMechine::levelClose)
-        .Field("ultraCook", &ConeMechine::ultraCook)
-        .Field("food", &ConeMechine::food)
-        .Check([](const ConeMechine& e) {
-            return ElementNeeds()
-                .Own<engine::Image>(e, "Image")
-                .Ref("smoke", e.smoke)
-                .Levels("levelOpens", e.levelOpens)
-                .Levels("levelClose", e.levelClose)
-                .Ref("ultraCook", e.ultraCook)
-                .Ref("food", e.food)
-                .Result();
-        });
+        .RequireComponent<engine::Image>("Image")
+        .Required("smoke", &ConeMechine::smoke)
+        .PerLevel("levelOpens", &ConeMechine::levelOpens)
+        .PerLevel("levelClose", &ConeMechine::levelClose)
+        .Required("ultraCook", &ConeMechine::ultraCook)
+        .Required("food", &ConeMechine::food);
 
     r.Register<DoughMechine>("DoughMechine")
         .Base<CookElementBase>()
-        .Field("smoke", &DoughMechine::smoke)
-        .Field("completeSmoke", &DoughMechine::completeSmoke)
-        .Field("anim", &DoughMechine::anim)
-        .Check([](const DoughMechine& e) {
-            return ElementNeeds()
-                .Ref("smoke", e.smoke)
-                .Ref("completeSmoke", e.completeSmoke)
-                .Ref("anim", e.anim)
-                .Result();
-        });
+        .Required("smoke", &DoughMechine::smoke)
+        .Required("completeSmoke", &DoughMechine::completeSmoke)
+        .Required("anim", &DoughMechine::anim);
     r.Register<RuskMechine>("RuskMechine").Base<DoughMechine>();
 
     r.Register<DiwangXieCookEle>("DiwangXieCookEle")
         .Base<CookElementBase>()
-        .Field("food", &DiwangXieCookEle::food)
-        .Field("smoke", &DiwangXieCookEle::smoke)
-        .Field("cookSmoke", &DiwangXieCookEle::cookSmoke)
-        .Field("ultraCook", &DiwangXieCookEle::ultraCook)
-        .Check([](const DiwangXieCookEle& e) {
-            return ElementNeeds()
-                .Ref("food", e.food)
-                .Ref("smoke", e.smoke)
-                .Ref("cookSmoke", e.cookSmoke)
-                .Ref("ultraCook", e.ultraCook)
-                .Result();
-        });
+        .Required("food", &DiwangXieCookEle::food)
+        .Required("smoke", &DiwangXieCookEle::smoke)
+        .Required("cookSmoke", &DiwangXieCookEle::cookSmoke)
+        .Required("ultraCook", &DiwangXieCookEle::ultraCook);
     r.Register<LongXiaCookEle>("LongXiaCookEle").Base<DiwangXieCookEle>();
 
     r.Register<NoddleCooker>("NoddleCooker")
         .Base<CookElementBase>()
-        .Field("smoke", &NoddleCooker::smoke)
-        .Field("food", &NoddleCooker::food)
-        .Field("cookSmoke", &NoddleCooker::cookSmoke)
-        .Check([](const NoddleCooker& e) {
-            return ElementNeeds()
-                .Ref("smoke", e.smoke)
-                .Ref("food", e.food)
-                .Ref("cookSmoke", e.cookSmoke)
-                .Result();
-        });
+        .Required("smoke", &NoddleCooker::smoke)
+        .Required("food", &NoddleCooker::food)
+        .Required("cookSmoke", &NoddleCooker::cookSmoke);
     r.Register<SeaRiceCooker>("SeaRiceCooker").Base<NoddleCooker>();
 
     r.Register<BatterElementBase>("BatterElementBase")
         .Base<CookElementBase>()
-        .Field("food", &BatterElementBase::food)
-        .Field("overcookSmoke", &BatterElementBase::overcookSmoke)
-        .Field("ultraCook", &BatterElementBase::ultraCook)
-        .Field("oil", &BatterElementBase::oil)
-        .Field("cookSmoke", &BatterElementBase::cookSmoke)
-        .Field("cookingSps", &BatterElementBase::cookingSps)
-        .Field("completeSps", &BatterElementBase::completeSps)
-        .Field("overcookSps", &BatterElementBase::overcookSps)
-        .Field("mechineSps", &BatterElementBase::mechineSps)
-        .Check([](const BatterElementBase& e) {
-            return ElementNeeds()
-                .Own<engine::Image>(e, "Image")
-                .Ref("food", e.food)
-                .Ref("overcookSmoke", e.overcookSmoke)
-                .Ref("ultraCook", e.ultraCook)
-                .Ref("oil", e.oil)
-                .Ref("cookSmoke", e.cookSmoke)
-                .Levels("cookingSps", e.cookingSps)
-                .Levels("completeSps", e.completeSps)
-                .Levels("overcookSps", e.overcookSps)
-                .Levels("mechineSps", e.mechineSps)
-                .Result();
-        });
+        .RequireComponent<engine::Image>("Image")
+        .Required("food", &BatterElementBase::food)
+        .Required("overcookSmoke", &BatterElementBase::overcookSmoke)
+        .Required("ultraCook", &BatterElementBase::ultraCook)
+        .Required("oil", &BatterElementBase::oil)
+        .Required("cookSmoke", &BatterElementBase::cookSmoke)
+        .PerLevel("cookingSps", &BatterElementBase::cookingSps)
+        .PerLevel("completeSps", &BatterElementBase::completeSps)
+        .PerLevel("overcookSps", &BatterElementBase::overcookSps)
+        .PerLevel("mechineSps", &BatterElementBase::mechineSps);
 
     r.Register<OkoElement>("OkoElement")
         .Base<CookElementBase>()
-        .Field("food", &OkoElement::food)
-        .Field("overcookSmoke", &OkoElement::overcookSmoke)
-        .Field("ultracook", &OkoElement::ultracook)
-        .Field("oil", &OkoElement::oil)
-        .Field("cookSmoke", &OkoElement::cookSmoke)
-        .Field("cookSps", &OkoElement::cookSps)
-        .Field("completeSps", &OkoElement::completeSps)
-        .Field("overcookSps", &OkoElement::overcookSps)
-        .Field("mechineSps", &OkoElement::mechineSps)
-        .Check([](const OkoElement& e) {
-            return ElementNeeds()
-                .Own<engine::Image>(e, "Image")
-                .Ref("food", e.food)
-                .Ref("overcookSmoke", e.overcookSmoke)
-                .Ref("ultracook", e.ultracook)
-                .Ref("oil", e.oil)
-                .Ref("cookSmoke", e.cookSmoke)
-                .Levels("cookSps", e.cookSps)
-                .Levels("completeSps", e.completeSps)
-                .Levels("overcookSps", e.overcookSps)
-                .Levels("mechineSps", e.mechineSps)
-                .Result();
-        });
+        .RequireComponent<engine::Image>("Image")
+        .Required("food", &OkoElement::food)
+        .Required("overcookSmoke", &OkoElement::overcookSmoke)
+        .Required("ultracook", &OkoElement::ultracook)
+        .Required("oil", &OkoElement::oil)
+        .Required("cookSmoke", &OkoElement::cookSmoke)
+        .PerLevel("cookSps", &OkoElement::cookSps)
+        .PerLevel("completeSps", &OkoElement::completeSps)
+        .PerLevel("overcookSps", &OkoElement::overcookSps)
+        .PerLevel("mechineSps", &OkoElement::mechineSps);
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include "level/foods/CherryBlossomTeaElement.h"
 #include "level/foods/CokeElement.h"
 #include "level/foods/DrinkCoffee.h"
-#include "level/foods/ElementNeeds.h"
 #include "level/foods/ElementRegistration.h"
 #include "level/foods/FlatScreemElement.h"
 #include "level/foods/JuiceMaker.h"
@@ -18,139 +17,67 @@ namespace {
 
 void RegisterDrinkElements(engine::ComponentRegistry& r) {
     r.Register<DrinkCoffee>("DrinkCoffee")
-        .Field("drink", &DrinkCoffee::drink)
-        .Field("cupSprites", &DrinkCoffee::cupSprites)
-        .Check([](const DrinkCoffee& e) {
-            return ElementNeeds().Ref("drink", e.drink).Levels("cupSprites", e.cupSprites).Result();
-        });
+        .Required("drink", &DrinkCoffee::drink)
+        .PerLevel("cupSprites", &DrinkCoffee::cupSprites);
 
     r.Register<MochaElement>("MochaElement")
-        .Field("cup", &MochaElement::cup)
-        .Field("tea", &MochaElement::tea)
-        .Field("nullCups", &MochaElement::nullCups)
-        .Field("fullCups", &MochaElement::fullCups)
-        .Field("mechineSprites", &MochaElement::mechineSprites)
-        .Check([](const MochaElement& e) {
-            return ElementNeeds()
-                .Ref("cup", e.cup)
-                .Ref("tea", e.tea)
-                .Levels("nullCups", e.nullCups)
-                .Levels("fullCups", e.fullCups)
-                .Levels("mechineSprites", e.mechineSprites)
-                .Result();
-        });
+        .Required("cup", &MochaElement::cup)
+        .Required("tea", &MochaElement::tea)
+        .PerLevel("nullCups", &MochaElement::nullCups)
+        .PerLevel("fullCups", &MochaElement::fullCups)
+        .PerLevel("mechineSprites", &MochaElement::mechineSprites);
 
     r.Register<SorbetElement>("SorbetElement")
-        .Field("cup", &SorbetElement::cup)
-        .Field("nullCup", &SorbetElement::nullCup)
-        .Field("fullCups", &SorbetElement::fullCups)
-        .Field("ice", &SorbetElement::ice)
-        .Field("mechineSprites", &SorbetElement::mechineSprites)
-        .Check([](const SorbetElement& e) {
-            return ElementNeeds()
-                .Ref("cup", e.cup)
-                .Sprite("nullCup", e.nullCup)
-                .Levels("fullCups", e.fullCups)
-                .Ref("ice", e.ice)
-                .Levels("mechineSprites", e.mechineSprites)
-                .Result();
-        });
+        .Required("cup", &SorbetElement::cup)
+        .Required("nullCup", &SorbetElement::nullCup)
+        .PerLevel("fullCups", &SorbetElement::fullCups)
+        .Required("ice", &SorbetElement::ice)
+        .PerLevel("mechineSprites", &SorbetElement::mechineSprites);
 
     r.Register<CokeElement>("CokeElement")
-        .Field("cup", &CokeElement::cup)
-        .Field("nullCups", &CokeElement::nullCups)
-        .Field("fullCups", &CokeElement::fullCups)
-        .Field("cokeAnim", &CokeElement::cokeAnim)
-        .Field("levelSprite", &CokeElement::levelSprite)
-        .Check([](const CokeElement& e) {
-            return ElementNeeds()
-                .Ref("cup", e.cup)
-                .Levels("nullCups", e.nullCups)
-                .Levels("fullCups", e.fullCups)
-                .Ref("cokeAnim", e.cokeAnim)
-                .Levels("levelSprite", e.levelSprite)
-                .Own<engine::Image>(e, "Image")
-                .Result();
-        });
+        .RequireComponent<engine::Image>("Image")
+        .Required("cup", &CokeElement::cup)
+        .PerLevel("nullCups", &CokeElement::nullCups)
+        .PerLevel("fullCups", &CokeElement::fullCups)
+        .Required("cokeAnim", &CokeElement::cokeAnim)
+        .PerLevel("levelSprite", &CokeElement::levelSprite);
     r.Register<BearElement>("BearElement").Base<CokeElement>();
 
     r.Register<FlatScreemElement>("FlatScreemElement")
-        .Field("cup", &FlatScreemElement::cup)
-        .Field("anim", &FlatScreemElement::anim)
-        .Field("levelCups", &FlatScreemElement::levelCups)
-        .Field("levelDrinks", &FlatScreemElement::levelDrinks)
-        .Field("levelMechines", &FlatScreemElement::levelMechines)
-        .Check([](const FlatScreemElement& e) {
-            return ElementNeeds()
-                .Ref("cup", e.cup)
-                .Ref("anim", e.anim)
-                .Levels("levelCups", e.levelCups)
-                .Levels("levelDrinks", e.levelDrinks)
-                .Levels("levelMechines", e.levelMechines)
-                .Own<engine::Image>(e, "Image")
-                .Result();
-        });
+        .RequireComponent<engine::Image>("Image")
+        .Required("cup", &FlatScreemElement::cup)
+        .Required("anim", &FlatScreemElement::anim)
+        .PerLevel("levelCups", &FlatScreemElement::levelCups)
+        .PerLevel("levelDrinks", &FlatScreemElement::levelDrinks)
+        .PerLevel("levelMechines", &FlatScreemElement::levelMechines);
 
     r.Register<WineDrinker>("WineDrinker")
-        .Field("mechineSprites", &WineDrinker::mechineSprites)
-        .Field("anim", &WineDrinker::anim)
-        .Field("cup", &WineDrinker::cup)
-        .Field("cupSps", &WineDrinker::cupSps)
-        .Field("defaultCup", &WineDrinker::defaultCup)
-        .Field("cookAnim", &WineDrinker::cookAnim)
-        .Check([](const WineDrinker& e) {
-            return ElementNeeds()
-                .Levels("mechineSprites", e.mechineSprites)
-                .Ref("anim", e.anim)
-                .Ref("cup", e.cup)
-                .Levels("cupSps", e.cupSps)
-                .Sprite("defaultCup", e.defaultCup)
-                .Ref("cookAnim", e.cookAnim)
-                .Result();
-        });
+        .PerLevel("mechineSprites", &WineDrinker::mechineSprites)
+        .Required("anim", &WineDrinker::anim)
+        .Required("cup", &WineDrinker::cup)
+        .PerLevel("cupSps", &WineDrinker::cupSps)
+        .Required("defaultCup", &WineDrinker::defaultCup)
+        .Required("cookAnim", &WineDrinker::cookAnim);
 
     r.Register<WineDrinkEle>("WineDrinkEle")
-        .Field("machineSps", &WineDrinkEle::machineSps)
-        .Field("drinkSps", &WineDrinkEle::drinkSps)
-        .Field("defaultSps", &WineDrinkEle::defaultSps)
-        .Check([](const WineDrinkEle& e) {
-            return ElementNeeds()
-                .Levels("machineSps", e.machineSps)
-                .Levels("drinkSps", e.drinkSps)
-                .Levels("defaultSps", e.defaultSps)
-                .Own<engine::Image>(e, "Image")
-                .Result();
-        });
+        .RequireComponent<engine::Image>("Image")
+        .PerLevel("machineSps", &WineDrinkEle::machineSps)
+        .PerLevel("drinkSps", &WineDrinkEle::drinkSps)
+        .PerLevel("defaultSps", &WineDrinkEle::defaultSps);
 
     r.Register<JuiceMaker>("JuiceMaker")
-        .Field("anim", &JuiceMaker::anim)
-        .Field("machineSps", &JuiceMaker::machineSps)
-        .Field("cup", &JuiceMaker::cup)
-        .Field("cupSps", &JuiceMaker::cupSps)
-        .Field("defaultCups", &JuiceMaker::defaultCups)
-        .Check([](const JuiceMaker& e) {
-            return ElementNeeds()
-                .Ref("anim", e.anim)
-                .Levels("machineSps", e.machineSps)
-                .Ref("cup", e.cup)
-                .Levels("cupSps", e.cupSps)
-                .Levels("defaultCups", e.defaultCups)
-                .Result();
-        });
+        .Required("anim", &JuiceMaker::anim)
+        .PerLevel("machineSps", &JuiceMaker::machineSps)
+        .Required("cup", &JuiceMaker::cup)
+        .PerLevel("cupSps", &JuiceMaker::cupSps)
+        .PerLevel("defaultCups", &JuiceMaker::defaultCups);
 
     // Its image is its own object's, taken at hand-over, so it is no template field.
     r.Register<CherryBlossomTeaElement>("CherryBlossomTeaElement")
-        .Field("mechineSps", &CherryBlossomTeaElement::mechineSps)
-        .Field("cupSps", &CherryBlossomTeaElement::cupSps)
-        .Field("defaultSps", &CherryBlossomTeaElement::defaultSps)
-        .Check([](const CherryBlossomTeaElement& e) {
-            return ElementNeeds()
-                .Levels("mechineSps", e.mechineSps)
-                .Levels("cupSps", e.cupSps)
-                .Levels("defaultSps", e.defaultSps)
-                .Own<engine::Image>(e, "Image")
-                .Result();
-        });
+        .RequireComponent<engine::Image>("Image")
+        .PerLevel("mechineSps", &CherryBlossomTeaElement::mechineSps)
+        .PerLevel("cupSps", &CherryBlossomTeaElement::cupSps)
+        .PerLevel("defaultSps", &CherryBlossomTeaElement::defaultSps);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "level/foods/ElementLook.h"
 #include "level/kitchen/MechineBase.h"
 #include "level/kitchen/PlateMaker.h"
+#include "state/GameContext.h"
 #include "state/GameLogic.h"
 
 namespace {
@@ -20,7 +21,7 @@ void Roaster::Idle() {
 
 void Roaster::Making() {
     elementlook::Play(anim, elementlook::Named("animation0", MakerLevel(*this)), false);
-    const GameLogic* ctx = MechineBase::LevelContext();
+    const GameLogic* ctx = GameContext::Current().logic;
     if (ctx && ctx->BoostInfo.isInstantCookOn) return;  // done at once: no time to glow
     _anim.Kill();
     engine::Image* img = light.Get();

@@ -3,6 +3,7 @@
 #include "MyFramework/AudioMgr.h"
 #include "MyFramework/EventMgr.h"
 #include "engine/Time.h"
+#include "state/GameContext.h"
 #include "state/GameLogic.h"
 
 namespace {
@@ -84,6 +85,6 @@ void DrinkComplete::OnEnter() {
     PlayDrinkEffect("machine_complete");
     if (m_->DrinkElement) m_->DrinkElement->OnComplete();
     m_->ShowProgress(false);
-    const GameLogic* ctx = MechineBase::LevelContext();
+    const GameLogic* ctx = GameContext::Current().logic;
     if (ctx && ctx->BoostInfo.isAutoFeedOn) m_->OnDeliverFood();
 }

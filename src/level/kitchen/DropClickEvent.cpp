@@ -1,10 +1,10 @@
 #include "level/kitchen/DropClickEvent.h"
 
 #include "MyFramework/AudioMgr.h"
-#include "MyFramework/DropClickSetting.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "level/kitchen/MechineBase.h"
+#include "state/DropClickSetting.h"
 
 bool DropTapWindow::Add() {
     ++currClickCount;

@@ -7,11 +7,10 @@
 #include "engine/motion/Shortcuts.h"
 #include "engine/motion/SkeletonGraphic.h"
 #include "level/kitchen/KitchenUnlock.h"
+#include "state/GameContext.h"
 #include "state/GameLogic.h"
 #include "state/GameManager.h"
 #include "state/save/UnitData.h"
-
-const GameLogic* MechineBase::levelContextForTests = nullptr;
 
 namespace {
 bool Listed(const std::vector<std::string>& names, const std::string& name) {
@@ -42,6 +41,17 @@ int EffectiveMechineLevel(const GameLogic* ctx, const MechineInfo& info) {
     return level == 0 && temp ? 1 : level;
 }
 
+int EffectiveMechineLevel(const GameLogic* ctx, const std::string& mechineName) {
+    if (!ctx) return 0;
+    if (ctx->MechineConfig)
+        for (const auto& m : ctx->MechineConfig->mechines)
+            if (m && (m->mechineName == mechineName || m->assetName == mechineName))
+                return EffectiveMechineLevel(ctx, *m);
+    MechineInfo unconfigured;
+    unconfigured.assetName = unconfigured.mechineName = mechineName;
+    return EffectiveMechineLevel(ctx, unconfigured);
+}
+
 bool LineUnlocked(const GameLogic* ctx, const MechineInfo* info) {
     if (!info || info->levelUpInfo.empty()) return false;
     return (ctx ? ctx->CurrentLevel() : 0) + 1 >= info->levelUpInfo.front().unlockLevel.levelIndex;
@@ -56,19 +66,13 @@ const MechineLevelUp* LineEntry(const GameLogic* ctx, const MechineInfo* info, i
     return &info->levelUpInfo[size_t(l)];
 }
 
-const GameLogic* MechineBase::LevelContext() {
-    if (MechineBase::levelContextForTests) return MechineBase::levelContextForTests;
-    if (!GameManager::HasInstance()) return nullptr;
-    return GameManager::Instance().GameLogic();
-}
-
 void MechineBase::InitBase(int level) {
     auto* rt = rectTransform();
     scale = rt ? rt->localScale.x : 1.0f;
     auto* bar = progress.Get();
     barScale = bar && bar->rectTransform() ? bar->rectTransform()->localScale.x : 1.0f;
     m_fsmSystem = std::make_unique<FSMSystem>(gameObject());
-    FoodIndex = _food ? EffectiveFoodLevel(LevelContext(), _food->foodName) : 0;
+    FoodIndex = _food ? EffectiveFoodLevel(GameContext::Current().logic, _food->foodName) : 0;
     MechineIndex = level;
     CookTime = 4;
     CompleteTime = level == 0 ? 5 : (level == 1 ? 7 : 10);
@@ -137,8 +141,7 @@ void MechineBase::SetFill(float v) {
 }
 
 void MechineBase::Start() {
-    EventMgr::AddEventListener(EventType::GAME_PAUSE_COUNTINUE, this, &MechineBase::OnPauseOrContinue);
-    listening_ = true;
+    subs_.Listen(EventType::GAME_PAUSE_COUNTINUE, this, &MechineBase::OnPauseOrContinue);
 }
 
 void MechineBase::Update() {
@@ -147,7 +150,4 @@ void MechineBase::Update() {
 
 void MechineBase::OnDestroy() {
     waveAnim.Kill();
-    if (listening_)
-        EventMgr::RemoveEventListener(EventType::GAME_PAUSE_COUNTINUE, this, &MechineBase::OnPauseOrContinue);
-    listening_ = false;
 }

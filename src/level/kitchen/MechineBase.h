@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "MyFramework/EventMgr.h"
 #include "MyFramework/FSMSystem.h"
 #include "MyFramework/StateID.h"
 #include "engine/Component.h"
@@ -26,6 +27,8 @@ using DeliverFoodEvent = engine::Event<engine::Ref<MechineBase>, int, std::share
 // upgrade of the current restaurant while the saved level is 0.
 int EffectiveFoodLevel(const GameLogic* ctx, const std::string& foodName);
 int EffectiveMechineLevel(const GameLogic* ctx, const MechineInfo& info);
+// The same for a machine named by its asset name or its display name (as a customer's box does).
+int EffectiveMechineLevel(const GameLogic* ctx, const std::string& mechineName);
 
 // Shared part of cooking and drink machines: state machine, progress bar, times, boost flags.
 class MechineBase : public engine::Component {
@@ -51,10 +54,6 @@ public:
     engine::tween::TweenHandle barAnim;  // the bar's pop in or out
     // The progress bar's own scale at initialisation, the rest size of its pop and pulse.
     float barScale = 1;
-
-    // The level context the food level is read from; the running game's when not set.
-    static const GameLogic* levelContextForTests;
-    static const GameLogic* LevelContext();
 
     virtual void InitMechine(int level, int cookTime, bool isLocked);
     virtual void OnDeliverFood();
@@ -90,5 +89,5 @@ protected:
     void InitBase(int level);
 
 private:
-    bool listening_ = false;
+    EventMgr::Subscriptions subs_;
 };

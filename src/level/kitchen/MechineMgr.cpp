@@ -5,12 +5,13 @@
 #include "engine/GameObject.h"
 #include "level/kitchen/DropClickEvent.h"
 #include "level/kitchen/KitchenUnlock.h"
+#include "state/GameContext.h"
 #include "state/GameLogic.h"
 
 void MechineMgr::Init() {
     _mechines.clear();
     for (MechineBase* m : gameObject()->GetComponentsInChildren<MechineBase>()) _mechines.push_back(m);
-    const GameLogic* ctx = MechineBase::LevelContext();
+    const GameLogic* ctx = GameContext::Current().logic;
     const int n = int(_mechines.size());
     int level = 0;
     const MechineLevelUp* entry =
@@ -123,7 +124,7 @@ void MechineMgr::FillAllCompletedFoodsProgress() {
 }
 
 void MechineMgr::RefreshUltraCookState() {
-    const GameLogic* ctx = MechineBase::LevelContext();
+    const GameLogic* ctx = GameContext::Current().logic;
     bool on = ctx && ctx->BoostInfo.isUltraCookerOn;
     auto show = [&](engine::Image* img) {
         if (!img) return;
@@ -145,13 +146,13 @@ void MechineMgr::RefreshUltraCookState() {
 }
 
 void MechineMgr::RefreshInstantCookState() {
-    const GameLogic* ctx = MechineBase::LevelContext();
+    const GameLogic* ctx = GameContext::Current().logic;
     bool on = ctx && ctx->BoostInfo.isInstantCookOn;
     for (MechineBase* m : _mechines) m->SetInstantCook(on);
 }
 
 void MechineMgr::OnAutoFeed() {
-    const GameLogic* ctx = MechineBase::LevelContext();
+    const GameLogic* ctx = GameContext::Current().logic;
     if (!ctx || !ctx->BoostInfo.isAutoFeedOn || !isPointerTotal) return;
     auto machines = _mechines;
     for (MechineBase* m : machines)
@@ -159,28 +160,11 @@ void MechineMgr::OnAutoFeed() {
 }
 
 void MechineMgr::Start() {
-    EventMgr::AddEventListener(EventType::CLEAR_ALL_FOODS, this, &MechineMgr::ClearAllFoods);
-    EventMgr::AddEventListener(EventType::CLEAR_ALL_OVERCOOK_FOOD, this, &MechineMgr::ClearAllOvercookFoods);
-    EventMgr::AddEventListener(EventType::FILL_ALL_COMPLETE_FOOD_PROGRESS, this,
-                               &MechineMgr::FillAllCompletedFoodsProgress);
-    EventMgr::AddEventListener(EventType::REFRESH_ULTRACOOK_STATE, this, &MechineMgr::RefreshUltraCookState);
-    EventMgr::AddEventListener(EventType::REFRESH_INSTANTCOOK_STATE, this,
-                               &MechineMgr::RefreshInstantCookState);
-    EventMgr::AddEventListener(EventType::CHECK_AUTO_FEED, this, &MechineMgr::OnAutoFeed);
-    listening_ = true;
-}
-
-void MechineMgr::OnDestroy() {
-    if (!listening_) return;
-    listening_ = false;
-    EventMgr::RemoveEventListener(EventType::CLEAR_ALL_FOODS, this, &MechineMgr::ClearAllFoods);
-    EventMgr::RemoveEventListener(EventType::CLEAR_ALL_OVERCOOK_FOOD, this,
-                                  &MechineMgr::ClearAllOvercookFoods);
-    EventMgr::RemoveEventListener(EventType::FILL_ALL_COMPLETE_FOOD_PROGRESS, this,
-                                  &MechineMgr::FillAllCompletedFoodsProgress);
-    EventMgr::RemoveEventListener(EventType::REFRESH_ULTRACOOK_STATE, this,
-                                  &MechineMgr::RefreshUltraCookState);
-    EventMgr::RemoveEventListener(EventType::REFRESH_INSTANTCOOK_STATE, this,
-                                  &MechineMgr::RefreshInstantCookState);
-    EventMgr::RemoveEventListener(EventType::CHECK_AUTO_FEED, this, &MechineMgr::OnAutoFeed);
+    subs_.Listen(EventType::CLEAR_ALL_FOODS, this, &MechineMgr::ClearAllFoods);
+    subs_.Listen(EventType::CLEAR_ALL_OVERCOOK_FOOD, this, &MechineMgr::ClearAllOvercookFoods);
+    subs_.Listen(EventType::FILL_ALL_COMPLETE_FOOD_PROGRESS, this,
+                 &MechineMgr::FillAllCompletedFoodsProgress);
+    subs_.Listen(EventType::REFRESH_ULTRACOOK_STATE, this, &MechineMgr::RefreshUltraCookState);
+    subs_.Listen(EventType::REFRESH_INSTANTCOOK_STATE, this, &MechineMgr::RefreshInstantCookState);
+    subs_.Listen(EventType::CHECK_AUTO_FEED, this, &MechineMgr::OnAutoFeed);
 }

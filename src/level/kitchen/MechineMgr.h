@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "MyFramework/EventMgr.h"
 #include "MyFramework/StateID.h"
 #include "engine/Component.h"
 #include "engine/ui/Image.h"
@@ -44,11 +45,10 @@ public:
     void OnAutoFeed();
 
     void Start() override;
-    void OnDestroy() override;
     const char* TypeName() const override { return "MechineMgr"; }
 
 private:
     void WireTaps();
-    bool listening_ = false;
+    EventMgr::Subscriptions subs_;
     bool wired_ = false;
 };

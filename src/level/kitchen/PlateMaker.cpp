@@ -5,11 +5,12 @@
 #include "level/kitchen/KitchenUnlock.h"
 #include "level/kitchen/PlateMakeElementBase.h"
 #include "level/kitchen/TempFood.h"
+#include "state/GameContext.h"
 #include "state/GameLogic.h"
 
 namespace {
 bool AutoFeedOn() {
-    const GameLogic* ctx = MechineBase::LevelContext();
+    const GameLogic* ctx = GameContext::Current().logic;
     return ctx && ctx->BoostInfo.isAutoFeedOn;
 }
 }  // namespace
@@ -22,9 +23,8 @@ std::vector<PlateMechine*> PlateMaker::Boxes() const {
 }
 
 void PlateMaker::Start() {
-    EventMgr::AddEventListener(EventType::CHECK_AUTO_FEED, this, &PlateMaker::CheckAutoFeed);
-    listening_ = true;
-    const GameLogic* ctx = MechineBase::LevelContext();
+    subs_.Listen(EventType::CHECK_AUTO_FEED, this, &PlateMaker::CheckAutoFeed);
+    const GameLogic* ctx = GameContext::Current().logic;
     if (const MechineLevelUp* entry = LineEntry(ctx, _mechineInfo.get(), &MechineIndex)) {
         FoodCount = entry->count;
         MakingTime = float(entry->seconds);
@@ -49,12 +49,6 @@ void PlateMaker::Start() {
     }
 }
 
-void PlateMaker::OnDestroy() {
-    if (listening_)
-        EventMgr::RemoveEventListener(EventType::CHECK_AUTO_FEED, this, &PlateMaker::CheckAutoFeed);
-    listening_ = false;
-}
-
 void PlateMaker::OnGetFood(MechineBase* mechineFrom, int level, const std::shared_ptr<const ExtendFood>& food,
                            engine::GameObject* obj) {
     if (!baseFood) return;
@@ -71,7 +65,7 @@ void PlateMaker::SetComplete() {
     if (!baseFood) return;
     int level = 0;
     if (!baseFood->extendFoods.empty() && baseFood->extendFoods.front())
-        level = EffectiveFoodLevel(MechineBase::LevelContext(), baseFood->extendFoods.front()->foodName);
+        level = EffectiveFoodLevel(GameContext::Current().logic, baseFood->extendFoods.front()->foodName);
     for (PlateMechine* p : Boxes()) {
         if (p->GetCurrentState() != StateID::Idle_State) continue;
         p->ChangeState(StateID::Comlpete_State);

@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "MyFramework/EventMgr.h"
 #include "MyFramework/MyClickEvent.h"
 #include "level/kitchen/MechineBase.h"
 #include "level/kitchen/PlateMechine.h"
@@ -32,12 +33,11 @@ public:
     void CheckAutoFeed();
 
     void Start() override;
-    void OnDestroy() override;
     const char* TypeName() const override { return "PlateMaker"; }
 
 private:
     std::vector<PlateMechine*> Boxes() const;
-    bool listening_ = false;
+    EventMgr::Subscriptions subs_;
 };
 
 class PlateMakerIdle : public MakerState<PlateMaker> {

@@ -10,11 +10,12 @@
 #include "level/kitchen/DropClickEvent.h"
 #include "level/kitchen/FoodUnitExtension.h"
 #include "level/kitchen/MechineBase.h"
+#include "state/GameContext.h"
 #include "state/GameLogic.h"
 
 namespace {
 bool AutoFeedOn() {
-    const GameLogic* ctx = MechineBase::LevelContext();
+    const GameLogic* ctx = GameContext::Current().logic;
     return ctx && ctx->BoostInfo.isAutoFeedOn;
 }
 bool Contains(const Food& f, const ExtendFood* e) {
@@ -62,7 +63,7 @@ bool PlateMechine::SetMask(const std::shared_ptr<const ExtendFood>& exFood, int 
     if (!exFood || GetCurrentState() != StateID::Comlpete_State || Contains(_food, exFood.get()))
         return false;
     _food.extendFoods.push_back(exFood);
-    const GameLogic* ctx = MechineBase::LevelContext();
+    const GameLogic* ctx = GameContext::Current().logic;
     if (ctx && ctx->FoodConfig) {
         for (const auto& dish : ctx->FoodConfig->totalFoods) {
             if (dish && CheckFoods(_food, *dish)) {
@@ -142,8 +143,7 @@ void PlateMechine::CheckAutoFeed() {
 }
 
 void PlateMechine::Start() {
-    EventMgr::AddEventListener(EventType::CHECK_AUTO_FEED, this, &PlateMechine::CheckAutoFeed);
-    listening_ = true;
+    subs_.Listen(EventType::CHECK_AUTO_FEED, this, &PlateMechine::CheckAutoFeed);
 }
 
 void PlateMechine::Update() {
@@ -152,9 +152,6 @@ void PlateMechine::Update() {
 
 void PlateMechine::OnDestroy() {
     waveAnim.Kill();
-    if (listening_)
-        EventMgr::RemoveEventListener(EventType::CHECK_AUTO_FEED, this, &PlateMechine::CheckAutoFeed);
-    listening_ = false;
 }
 
 bool RoutePlateFood(const std::vector<PlateMechine*>& plates, bool fromLast, const Food& baseFood,

@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "MyFramework/EventMgr.h"
 #include "MyFramework/EventType.h"
 #include "MyFramework/FSMState.h"
 #include "MyFramework/FSMSystem.h"
@@ -55,7 +56,7 @@ public:
 
 private:
     void Send(EventType e);
-    bool listening_ = false;
+    EventMgr::Subscriptions subs_;
 };
 
 class PlateLocked : public FSMState {

@@ -3,11 +3,12 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "level/kitchen/KitchenUnlock.h"
+#include "state/GameContext.h"
 #include "state/GameLogic.h"
 
 void PlateMechineMgr::Init() {
     _plateMechines = gameObject()->GetComponentsInChildren<PlateMechine>();
-    const GameLogic* ctx = MechineBase::LevelContext();
+    const GameLogic* ctx = GameContext::Current().logic;
     const bool available = LineUnlocked(ctx, _mechineInfo.get());
     gameObject()->SetActive(available);
     if (!available) return;
@@ -60,7 +61,7 @@ void PlateMechineMgr::SetDefaultFoods(const std::vector<std::shared_ptr<const Fo
 }
 
 int PlateMechineMgr::GetExtendFoodLevel(const ExtendFood& food) {
-    return EffectiveFoodLevel(MechineBase::LevelContext(), food.foodName);
+    return EffectiveFoodLevel(GameContext::Current().logic, food.foodName);
 }
 
 PlateMechine* PlateMechineMgr::GetMinOperationMechine(int maxCount) {

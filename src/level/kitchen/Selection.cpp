@@ -2,6 +2,7 @@
 
 #include "MyFramework/EventMgr.h"
 #include "engine/GameObject.h"
+#include "state/GameContext.h"
 #include "state/GameLogic.h"
 
 bool KitchenUnlocked(const GameLogic* ctx, const ExtendFood& food) {
@@ -14,7 +15,7 @@ void Selection::Start() {
     canClick = true;
     if (!targetGraphic.Get())
         targetGraphic = engine::Ref<engine::Image>(gameObject()->GetComponent<engine::Image>());
-    const GameLogic* ctx = MechineBase::LevelContext();
+    const GameLogic* ctx = GameContext::Current().logic;
     if (_food && KitchenUnlocked(ctx, *_food)) {
         foodIndex = EffectiveFoodLevel(ctx, _food->foodName);
         if (auto* g = targetGraphic.Get();

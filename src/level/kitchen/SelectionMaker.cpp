@@ -7,14 +7,13 @@
 #include "engine/motion/SkeletonGraphic.h"
 #include "level/kitchen/KitchenUnlock.h"
 #include "level/kitchen/MechineBase.h"
+#include "state/GameContext.h"
 #include "state/GameLogic.h"
 
 void SelectionMaker::Start() {
-    EventMgr::AddEventListener(EventType::GAME_PAUSE_COUNTINUE, this, &SelectionMaker::OnPauseGame);
-    EventMgr::AddEventListener(EventType::REFRESH_INSTANTCOOK_STATE, this,
-                               &SelectionMaker::RefreshInstantCookState);
-    listening_ = true;
-    const GameLogic* ctx = MechineBase::LevelContext();
+    subs_.Listen(EventType::GAME_PAUSE_COUNTINUE, this, &SelectionMaker::OnPauseGame);
+    subs_.Listen(EventType::REFRESH_INSTANTCOOK_STATE, this, &SelectionMaker::RefreshInstantCookState);
+    const GameLogic* ctx = GameContext::Current().logic;
     if (!LineUnlocked(ctx, _mechineInfo.get())) {
         for (const auto& l : lockObjs)
             if (auto* go = l.Get()) go->SetActive(false);
@@ -36,16 +35,8 @@ void SelectionMaker::Start() {
     m_fsm->AddState<SelectionComplete>(StateID::Comlpete_State, this);
 }
 
-void SelectionMaker::OnDestroy() {
-    if (!listening_) return;
-    listening_ = false;
-    EventMgr::RemoveEventListener(EventType::GAME_PAUSE_COUNTINUE, this, &SelectionMaker::OnPauseGame);
-    EventMgr::RemoveEventListener(EventType::REFRESH_INSTANTCOOK_STATE, this,
-                                  &SelectionMaker::RefreshInstantCookState);
-}
-
 void SelectionMaker::RefreshInstantCookState() {
-    const GameLogic* ctx = MechineBase::LevelContext();
+    const GameLogic* ctx = GameContext::Current().logic;
     if (!m_fsm || !ctx || !ctx->BoostInfo.isInstantCookOn || GetCurrentState() != StateID::Cook_State) return;
     PlayInstantAnim();
     ChangeState(StateID::Comlpete_State);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "MyFramework/EventMgr.h"
 #include "MyFramework/WaveButton.h"
 #include "level/kitchen/Selection.h"
 #include "level/kitchen/TimedMaker.h"
@@ -28,11 +29,10 @@ public:
     void PlayAnimation(const std::string& name, bool loop);
 
     void Start() override;
-    void OnDestroy() override;
     const char* TypeName() const override { return "SelectionMaker"; }
 
 private:
-    bool listening_ = false;
+    EventMgr::Subscriptions subs_;
 };
 
 class SelectionIdle : public MakerState<SelectionMaker> {

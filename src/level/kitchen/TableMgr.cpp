@@ -34,14 +34,10 @@ void TableMgr::ShowDiscardAnim() {
 }
 
 void TableMgr::Start() {
-    EventMgr::AddEventListener(EventType::SHOW_DISCARD_ANIM, this, &TableMgr::ShowDiscardAnim);
-    listening_ = true;
+    subs_.Listen(EventType::SHOW_DISCARD_ANIM, this, &TableMgr::ShowDiscardAnim);
     if (auto* icon = discardIcon.Get()) icon->SetSprite(closeSprite);
 }
 
 void TableMgr::OnDestroy() {
     anim.Kill();
-    if (listening_)
-        EventMgr::RemoveEventListener(EventType::SHOW_DISCARD_ANIM, this, &TableMgr::ShowDiscardAnim);
-    listening_ = false;
 }

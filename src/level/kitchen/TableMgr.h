@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "MyFramework/EventMgr.h"
 #include "engine/Component.h"
 #include "engine/motion/Tween.h"
 #include "engine/ui/Image.h"
@@ -29,6 +30,6 @@ public:
     const char* TypeName() const override { return "TableMgr"; }
 
 private:
-    bool listening_ = false;
+    EventMgr::Subscriptions subs_;
     bool lidOpen_ = false;
 };

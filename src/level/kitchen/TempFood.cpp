@@ -4,11 +4,12 @@
 #include "MyFramework/FSMSystem.h"
 #include "engine/GameObject.h"
 #include "level/kitchen/MechineBase.h"
+#include "state/GameContext.h"
 
 void TempFood::Start() {
     auto* img = gameObject()->GetComponent<engine::Image>();
     if (!img || !_food || _food->extendFoods.empty() || !_food->extendFoods.front()) return;
-    int level = EffectiveFoodLevel(MechineBase::LevelContext(), _food->extendFoods.front()->foodName);
+    int level = EffectiveFoodLevel(GameContext::Current().logic, _food->extendFoods.front()->foodName);
     if (level >= 0 && level < int(levelSprites.size()) && levelSprites[level])
         img->SetSprite(levelSprites[level]);
 }

@@ -3,6 +3,7 @@
 #include "engine/Time.h"
 #include "engine/motion/SkeletonGraphic.h"
 #include "level/kitchen/MechineBase.h"
+#include "state/GameContext.h"
 #include "state/GameLogic.h"
 
 void TimedMaker::ShowProgress(bool show) {
@@ -24,7 +25,7 @@ void TimedMaker::BeginMaking(float& timer) {
     ShowProgress(true);
     SetFill(0);
     timer = 0;
-    const GameLogic* ctx = MechineBase::LevelContext();
+    const GameLogic* ctx = GameContext::Current().logic;
     if (ctx && ctx->BoostInfo.isInstantCookOn) {
         PlayInstantAnim();
         ChangeState(StateID::Comlpete_State);

@@ -1,8 +1,8 @@
 #include "state/save/DinnerPeakData.h"
 
 #include "engine/serialization/NrbfFields.h"
+#include "state/GameContext.h"
 #include "state/RecordAnalytics.h"
-#include "state/RecordContext.h"
 
 using namespace engine::serialization;
 
@@ -54,7 +54,7 @@ bool DinnerPeakData::IsTimeOver(int progressLevel) {
 
 bool DinnerPeakData::IsTimeOver() {
     const bool reports = isFirst && GetLeftTime() <= RecordDuration::zero();
-    return IsTimeOver(reports ? RecordContext::ProgressLevel() : 0);
+    return IsTimeOver(reports ? GameContext::Current().GameProgressLevel() : 0);
 }
 
 bool DinnerPeakData::CanRefresh() {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/serialization/NrbfFields.h"
-#include "state/RecordContext.h"
+#include "state/GameContext.h"
 #include "state/save/RecordLists.h"
 
 using namespace engine::serialization;
@@ -40,7 +40,7 @@ MapListData& GrowTo(std::optional<std::vector<MapListData>>& list, int index) {
 
 const GameProgressData::MapListConfigs& RunningMaps() {
     static const GameProgressData::MapListConfigs none;
-    const auto* maps = RecordContext::MapLists();
+    const auto* maps = GameContext::Current().MapLists();
     return maps ? *maps : none;
 }
 

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/Runtime.h"
+#include "state/GameContext.h"
 
 engine::DateTime RecordClock::Now() {
-    if (engine::Runtime* runtime = engine::Runtime::TryCurrent()) return runtime->clock().Now();
-    return engine::SystemClock().Now();
+    return GameContext::CurrentTime();
 }
 
 int64_t RecordClock::ShownSeconds(RecordDuration left, RecordDuration length) {

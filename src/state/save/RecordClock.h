@@ -9,7 +9,7 @@
 // any date the game meets, so a record that was never stamped still compares sanely.
 using RecordDuration = std::chrono::duration<int64_t, std::ratio<1, engine::DateTime::kTicksPerSecond>>;
 
-// The clock a new record reads its "now" and "today" from: the running game's (tests inject a fake
+// The clock a new record reads its "now" and "today" from: the game context's (tests inject a fake
 // one through the runtime), else the system's. The record rules read it too.
 class RecordClock {
 public:

@@ -1,8 +1,8 @@
 #include "state/save/StreakChallengeData.h"
 
 #include "engine/serialization/NrbfFields.h"
+#include "state/GameContext.h"
 #include "state/RecordAnalytics.h"
-#include "state/RecordContext.h"
 
 using namespace engine::serialization;
 
@@ -66,7 +66,7 @@ bool StreakChallengeData::IsTimeOver(int progressLevel) {
 bool StreakChallengeData::IsTimeOver() {
     // The progress level is looked up only for the one call that reports it.
     const bool reports = isFirst && LeftTime() <= RecordDuration::zero();
-    return IsTimeOver(reports ? RecordContext::ProgressLevel() : 0);
+    return IsTimeOver(reports ? GameContext::Current().GameProgressLevel() : 0);
 }
 
 std::vector<AccountReward> StreakChallengeData::GetRewards() const {

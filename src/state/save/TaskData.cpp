@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/serialization/NrbfFields.h"
-#include "state/RecordContext.h"
+#include "state/GameContext.h"
 #include "state/save/RecordRandom.h"
 
 using namespace engine::serialization;
@@ -57,14 +57,15 @@ int DrawIndex(const std::vector<T>& list, Pred qualifies) {
 
 // The config for the overloads that read the running game; empty when it is missing.
 std::shared_ptr<const TaskConfig> RunningConfig() {
-    auto config = RecordContext::TaskConfig();
+    auto config = GameContext::Current().TaskConfig();
     return config ? config : std::make_shared<const TaskConfig>();
 }
 
 }  // namespace
 
 TaskData::DrawContext TaskData::RunningContext() {
-    return {RecordContext::ProgressLevel(), RecordContext::CurrentResIndex()};
+    const GameContext game = GameContext::Current();
+    return {game.GameProgressLevel(), game.CurrentResIndex()};
 }
 
 bool TaskData::IsClaimed(int slot) const {

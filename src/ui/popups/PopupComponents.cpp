@@ -1,10 +1,71 @@
 #include "ui/popups/PopupComponents.h"
 
+#include "MyFramework/EventPermeate.h"
+#include "MyFramework/MyClickEvent.h"
+#include "engine/RectTransform.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "ui/popups/EnergyBar.h"
+#include "ui/popups/GuideMask.h"
+#include "ui/popups/GuidePopup.h"
+#include "ui/popups/PopupBase.h"
+#include "ui/popups/RewardPopup.h"
+#include "ui/popups/TopBar.h"
+#include "ui/popups/TopBarInGame.h"
 
 void RegisterPopupComponents() {
     static bool done = false;
     if (done) return;
     done = true;
-    [[maybe_unused]] auto& r = engine::ComponentRegistry::Instance();
+    auto& r = engine::ComponentRegistry::Instance();
+    // Concrete too: a popup that needs nothing beyond the opening and closing uses it as it is.
+    r.Register<PopupBase>("PopupBase")
+        .Field("btn_Close", &PopupBase::btn_Close)
+        .Field("bar", &PopupBase::bar)
+        .Field("mask", &PopupBase::mask)
+        .Field("_group", &PopupBase::_group)
+        .Method("OnCloseClick", &PopupBase::OnCloseClick);
+    r.Register<TopBar>("TopBar")
+        .Field("expBar", &TopBar::expBar)
+        .Field("coinBar", &TopBar::coinBar)
+        .Field("diamondBar", &TopBar::diamondBar)
+        .Field("energyBar", &TopBar::energyBar)
+        .Field("otherBars", &TopBar::otherBars);
+    r.Register<TopBarInGame>("TopBarInGame")
+        .Base<TopBar>()
+        .Field("text_Diamond", &TopBarInGame::text_Diamond);
+    r.Register<RewardPopup>("RewardPopup")
+        .Field("bar", &RewardPopup::bar)
+        .Field("mask", &RewardPopup::mask)
+        .Field("rewardItem", &RewardPopup::rewardItem)
+        .Field("btn_Claim", &RewardPopup::btn_Claim)
+        .Field("btn_DoubleReward", &RewardPopup::btn_DoubleReward)
+        .Field("targetTrans", &RewardPopup::targetTrans);
+    r.Register<EnergyBar>("EnergyBar")
+        .Field("text_EnergyCount", &EnergyBar::text_EnergyCount)
+        .Field("text_InfiEnergyTimer", &EnergyBar::text_InfiEnergyTimer)
+        .Field("icon", &EnergyBar::icon)
+        .Field("energy", &EnergyBar::energy)
+        .Field("infiEnergy", &EnergyBar::infiEnergy)
+        .Field("btn_AddEnergy", &EnergyBar::btn_AddEnergy)
+        .Method("OnAddEnergyClick", &EnergyBar::OnAddEnergyClick)
+        .Method("OnAddEnergyClickInGame", &EnergyBar::OnAddEnergyClickInGame);
+    r.Register<GuideMask>("GuideMask").Base<engine::Graphic>().Field("holes", &GuideMask::holes);
+    r.Register<GuidePopup>("GuidePopup")
+        .Field("raycastMask", &GuidePopup::raycastMask)
+        .Field("guideMask", &GuidePopup::guideMask)
+        .Field("textBar", &GuidePopup::textBar)
+        .Field("textGroup", &GuidePopup::textGroup)
+        .Field("text", &GuidePopup::text)
+        .Field("kuang_happy", &GuidePopup::kuang_happy)
+        .Field("kuang_sad", &GuidePopup::kuang_sad)
+        .Field("_eventPermeate", &GuidePopup::_eventPermeate)
+        .Field("maskLayer", &GuidePopup::maskLayer)
+        .Field("rollMask", &GuidePopup::rollMask)
+        .Field("rollAnim", &GuidePopup::rollAnim)
+        .Method("DoNextStep", &GuidePopup::DoNextStep);
 }

@@ -169,12 +169,30 @@ TEST_F(TemplatesTest, BrokenTemplatesNameFileAndJsonPath) {
         {"broken/NestedBroken",
          {"broken/NestedBroken.json: /children/0/children/0/template", "broken/MissingChild.json"}},
         {"broken/Absent", {"no template 'broken/Absent'"}},
+        // Every requirement that fails is named at once.
+        {"broken/NeedyEmpty",
+         {"broken/NeedyEmpty.json", "/children/0/components/Needy", "its object has no 'FixtureImage'",
+          "'bar' is not set", "'icon' is not set", "'levels' has 0 sprites, needs one per level (3)",
+          "'slots' has 0 entries, needs 2"}},
+        {"broken/NeedyHalf",
+         {"/components/Needy", "'bar' has no child 'Fill'", "'levels' has 2 sprites",
+          "'slots' has 3 entries, needs 2"}},
     };
     for (const Case& c : cases) {
         std::string error;
         EXPECT_FALSE(db.LoadTemplate(c.file, &error)) << c.file;
         for (const char* s : c.says) EXPECT_NE(error.find(s), std::string::npos) << c.file << ": " << error;
     }
+}
+
+TEST_F(TemplatesTest, RequiredFieldsThatAreSetLoad) {
+    std::string error;
+    auto t = db.LoadTemplate("needy/Complete", &error);
+    ASSERT_TRUE(t) << error;
+    auto* needy = t->Instantiate()->GetComponent<fixtures::Needy>();
+    ASSERT_TRUE(needy);
+    EXPECT_EQ(needy->levels.size(), 3u);
+    EXPECT_EQ(needy->slots.size(), 2u);
 }
 
 TEST_F(TemplatesTest, ComponentsKeepTheOrderTheyAreWrittenIn) {

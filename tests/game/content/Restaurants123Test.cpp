@@ -17,6 +17,7 @@
 #include "level/kitchen/Selection.h"
 #include "level/kitchen/TableMgr.h"
 #include "level/kitchen/TempFood.h"
+#include "state/GameContext.h"
 #include "state/GameLogic.h"
 #include "state/GlobalValues.h"
 #include "state/SaveManager.h"
@@ -245,9 +246,6 @@ public:
         for (const auto& f : ctx.FoodConfig->foods) ctx.FoodDatas[f->foodName] = &units[f->foodName];
         for (const auto& m : ctx.MechineConfig->mechines)
             ctx.MechineDatas[m->assetName] = &units[m->assetName];
-        previous_ = MechineBase::levelContextForTests;
-        MechineBase::levelContextForTests = &ctx;
-        installed_ = true;
         std::string error;
         auto tpl = db.LoadTemplate("prefabs/rusterant/Table" + rs, &error);
         if (!tpl) {
@@ -259,9 +257,6 @@ public:
         if (!table) return;
         table->Init();
         ctx.CurrentTable = engine::Ref<TableMgr>(table);
-    }
-    ~KitchenOf() {
-        if (installed_) MechineBase::levelContextForTests = previous_;
     }
     KitchenOf(const KitchenOf&) = delete;
     KitchenOf& operator=(const KitchenOf&) = delete;
@@ -347,8 +342,7 @@ private:
         if (T* c = go->GetComponent<T>()) out.push_back(c);
         for (size_t i = 0; i < go->childCount(); ++i) Collect(go->GetChild(i), out);
     }
-    const GameLogic* previous_ = nullptr;
-    bool installed_ = false;
+    GameContext::Override game_{GameContext{.logic = &ctx}};
 };
 
 // Every dish a customer can order is made on the restaurant's table by taps alone: each

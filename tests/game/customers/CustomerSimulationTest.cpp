@@ -108,7 +108,7 @@ TEST(CustomerSimulation, TwoHundredSeededTiersEndWithoutHangsOrLeftoverListeners
         rig.k.ctx.LevelConfig = p;
         rig.k.ctx.LevelIndex = r.Range(0, 14);
         rig.k.ctx.Index = {0, 0, r.Range(15, 25), r.Range(0, 2)};
-        rig.cc.progressLevel = r.Range(4, 20);
+        rig.game->progressLevel = r.Range(4, 20);
         // Now and then a gold pack again (serving it saves the records, which takes a while).
         if (tier % 20 == 0) rig.k.save.GiftData.surpriseGoldData.reset();
         const int oversBefore = rig.bus.overs;

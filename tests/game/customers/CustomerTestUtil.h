@@ -13,9 +13,9 @@
 #include "game/kitchen/KitchenTestUtil.h"
 #include "level/customers/Character.h"
 #include "level/customers/CustomerComponents.h"
-#include "level/customers/CustomerContext.h"
 #include "level/customers/CustomerFood.h"
 #include "level/customers/CustomerMgr.h"
+#include "state/GameContext.h"
 
 namespace customertest {
 
@@ -53,7 +53,7 @@ struct CleanBus {
 };
 
 // A tier on the kitchen fixture with the customers of tests/fixtures/customers: the kitchen's
-// level context with a tier set on it, the customer context pointing at it, and the fixture's
+// level context with a tier set on it, the game context pointing at it, and the fixture's
 // "Level" piece (a customer manager with three places and three looks).
 class CustomerRig {
 public:
@@ -69,15 +69,13 @@ public:
         // Guided tiers stay out of the way unless a test asks for them.
         k.save.TimeData.GameGuide1 = k.save.TimeData.GameGuide2 = k.save.TimeData.GameGuide3 = true;
         k.save.TimeData.GameGuide4 = k.save.TimeData.GameGuide5 = k.save.TimeData.GameGuide7 = true;
-        cc.logic = &k.ctx;
-        cc.save = &k.save;
-        cc.values = &k.values;
-        cc.progressLevel = progressLevel;
-        CustomerContext::forTests = &cc;
+        game->logic = &k.ctx;
+        game->save = &k.save;
+        game->values = &k.values;
+        game->progressLevel = progressLevel;
         Character::GoalIcon = nullptr;
     }
     ~CustomerRig() {
-        CustomerContext::forTests = nullptr;
         engine::Time::SetTimeScale(1);
         engine::Paths::SetAssetsPath(previousAssets_);
         AssetBundleMgr::Instance().Clear();
@@ -126,7 +124,7 @@ public:
     CleanBus clean;
     engine::testing::Harness h{7};
     kitchentest::KitchenFixture k;
-    CustomerContext cc;
+    GameContext::Override game;  // inside the kitchen fixture's
     Bus bus;
     TableMgr* table = nullptr;
     engine::GameObject* level = nullptr;

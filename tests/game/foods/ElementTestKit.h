@@ -15,6 +15,7 @@
 #include "engine/testing/Harness.h"
 #include "engine/ui/Image.h"
 #include "level/kitchen/MechineBase.h"
+#include "state/GameContext.h"
 #include "state/GameLogic.h"
 #include "state/GlobalValues.h"
 #include "state/SaveManager.h"
@@ -62,18 +63,10 @@ protected:
 // As above, with the level context the machines read their data from.
 class LevelElementFixture : public ElementFixture {
 protected:
-    void SetUp() override {
-        ElementFixture::SetUp();
-        MechineBase::levelContextForTests = &ctx;
-    }
-    void TearDown() override {
-        MechineBase::levelContextForTests = nullptr;
-        ElementFixture::TearDown();
-    }
-
     GlobalValues values;
     SaveManager save{&values};
     GameLogic ctx{values, save, 0, 0, 0};
+    GameContext::Override game_{GameContext{.logic = &ctx}};
 };
 
 // What one object should look like after a hook. Names may carry {f} and {m}: the food and the

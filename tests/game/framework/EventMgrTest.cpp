@@ -344,6 +344,117 @@ TEST(EventMgrOwners, OwnerDestroyedMidDispatchIsSkipped) {
     EXPECT_EQ(log, (Log{"K", "K"}));
 }
 
+// Listens through a set in Start; nothing to undo by hand.
+struct Subscribed : engine::Component {
+    int* calls = nullptr;
+    EventMgr::Subscriptions subs;
+    std::unique_ptr<engine::Component> Clone() const override { return CloneAs(*this); }
+    void OnAddTime(int s) { *calls += s; }
+    void Start() override { subs.Listen(EventType::ADD_TIME, this, &Subscribed::OnAddTime); }
+};
+
+// The pattern for a screen that listens only while shown.
+struct WhileEnabled : engine::Component {
+    int* calls = nullptr;
+    EventMgr::Subscriptions subs;
+    void OnRefresh() { ++*calls; }
+    void OnEnable() override { subs.Listen(EventType::REFRESH_ACCOUNT, this, &WhileEnabled::OnRefresh); }
+    void OnDisable() override { subs.Clear(); }
+};
+
+TEST(EventMgrSubscriptions, RemovedWhenTheOwnerIsDestroyed) {
+    CleanBus bus;
+    Harness h;
+    int calls = 0;
+    auto* go = engine::GameObject::Create("S");
+    go->AddComponent<Subscribed>()->calls = &calls;
+    h.Step();
+    EventMgr::TriggerEvent(EventType::ADD_TIME, 5);
+    EXPECT_EQ(calls, 5);
+    engine::Destroy(go);
+    h.Step();
+    EXPECT_FALSE(EventMgr::HasEntry(EventType::ADD_TIME));
+    EventMgr::TriggerEvent(EventType::ADD_TIME, 5);
+    EXPECT_EQ(calls, 5);
+}
+
+TEST(EventMgrSubscriptions, ACloneSubscribesOnItsOwn) {
+    CleanBus bus;
+    Harness h;
+    int calls = 0;
+    auto* original = engine::GameObject::Create("S");
+    original->AddComponent<Subscribed>()->calls = &calls;
+    h.Step();
+    auto* copy = engine::Instantiate(*original);
+    h.Step();
+    EXPECT_EQ(EventMgr::ListenerCount(EventType::ADD_TIME), 2u);
+    // Destroying the copy must not take the original's listener with it.
+    engine::Destroy(copy);
+    h.Step();
+    EventMgr::TriggerEvent(EventType::ADD_TIME, 1);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST(EventMgrSubscriptions, ClearedOnDisableAndListeningAgainOnEnable) {
+    CleanBus bus;
+    Harness h;
+    int calls = 0;
+    auto* go = engine::GameObject::Create("Screen");
+    go->AddComponent<WhileEnabled>()->calls = &calls;
+    h.Step();
+    EventMgr::TriggerEvent(EventType::REFRESH_ACCOUNT);
+    go->SetActive(false);
+    EventMgr::TriggerEvent(EventType::REFRESH_ACCOUNT);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(EventMgr::HasEntry(EventType::REFRESH_ACCOUNT));
+    go->SetActive(true);
+    EventMgr::TriggerEvent(EventType::REFRESH_ACCOUNT);
+    EXPECT_EQ(calls, 2);  // once: the earlier listener is not left behind
+    EXPECT_EQ(EventMgr::ListenerCount(EventType::REFRESH_ACCOUNT), 1u);
+}
+
+TEST(EventMgrSubscriptions, PlainOwnerGoingOutOfScopeLeavesTheBusClean) {
+    CleanBus bus;
+    Log log;
+    Recorder kept{"K", &log, {}};
+    EventMgr::AddEventListener(EventType::START_GAME, &kept, &Recorder::OnEvent);
+    {
+        Recorder r{"R", &log, {}};
+        EventMgr::Subscriptions subs;
+        subs.Listen(EventType::START_GAME, &r, &Recorder::OnEvent);
+        subs.Listen(EventType::ADD_TIME, &r, &Recorder::OnInt);
+        subs.Listen(EventType::START_GAME, CallBack<>(&r, "named", [&log] { log.push_back("named"); }));
+        EventMgr::TriggerEvent(EventType::START_GAME);
+    }
+    EventMgr::TriggerEvent(EventType::START_GAME);
+    EXPECT_EQ(log, (Log{"K", "R", "named", "K"}));
+    EXPECT_FALSE(EventMgr::HasEntry(EventType::ADD_TIME));
+    // Only its own listeners went: one equal to a listener added elsewhere stays too.
+    EXPECT_EQ(EventMgr::ListenerCount(EventType::START_GAME), 1u);
+}
+
+TEST(EventMgrSubscriptions, ClearedDuringADispatch) {
+    CleanBus bus;
+    Log log;
+    Recorder a{"A", &log, {}};
+    Recorder b{"B", &log, {}};
+    EventMgr::Subscriptions subsA;
+    EventMgr::Subscriptions subsB;
+    subsA.Listen(EventType::START_GAME, &a, &Recorder::OnEvent);
+    subsB.Listen(EventType::START_GAME, &b, &Recorder::OnEvent);
+    a.onCall = [&] {
+        subsA.Clear();
+        subsB.Clear();
+        subsB.Listen(EventType::START_GAME, &b, &Recorder::OnOther);
+    };
+    EventMgr::TriggerEvent(EventType::START_GAME);
+    EXPECT_EQ(log, (Log{"A", "B"}));  // as with the bus: changes count from the next trigger
+    log.clear();
+    EventMgr::TriggerEvent(EventType::START_GAME);
+    EXPECT_EQ(log, (Log{"B-other"}));
+    EXPECT_TRUE(subsA.empty());
+}
+
 TEST(EventMgrCatalogue, NamesAndValues) {
     struct Case {
         EventType e;

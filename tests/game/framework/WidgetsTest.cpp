@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "MainRoadComponents.h"
 #include "MyFramework/ActiveEvent.h"
 #include "MyFramework/AlphaWave.h"
 #include "MyFramework/AutoDestroy.h"
 #include "MyFramework/ButtonAnim.h"
 #include "MyFramework/ClickAudio.h"
-#include "MyFramework/DropClickSetting.h"
 #include "MyFramework/DropDown.h"
 #include "MyFramework/ElementAdapt.h"
 #include "MyFramework/EventPermeate.h"
@@ -36,6 +36,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Toggle.h"
 #include "game/framework/FrameworkTestUtil.h"
+#include "state/DropClickSetting.h"
 
 using engine::GameObject;
 using engine::Vector2;
@@ -123,6 +124,7 @@ protected:
     Count targetDowns, targetClicks, downs, ups, clicks, doubles;
 
     WidgetsPermeate() {
+        RegisterMainRoadComponents();  // the start-up points the layer at the saved setting
         target->AddComponent<MyClickEvent>()->onClick.AddListener([this] { targetDowns.Hit(); });
         target->AddComponent<PointerClickEvent>()->onClick.AddListener([this] { targetClicks.Hit(); });
         permeate->target = target;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "MyFramework/DropClickSetting.h"
 #include "game/kitchen/KitchenTestUtil.h"
 #include "level/kitchen/DropClickEvent.h"
+#include "state/DropClickSetting.h"
 
 using engine::testing::Harness;
 using kitchentest::CookRig;

@@ -4,6 +4,7 @@
 
 #include "game/kitchen/KitchenTestUtil.h"
 #include "level/kitchen/DrinkMechine.h"
+#include "state/GameContext.h"
 #include "state/GameLogic.h"
 #include "state/GlobalValues.h"
 #include "state/SaveManager.h"
@@ -55,10 +56,7 @@ protected:
                     EXPECT_TRUE(dish->foodName.empty());
                 }));
     }
-    void TearDown() override {
-        MechineBase::levelContextForTests = nullptr;
-        EventMgr::ClearAllForTests();
-    }
+    void TearDown() override { EventMgr::ClearAllForTests(); }
     Harness h;
     std::vector<FSMSystem*> sent;
 };
@@ -137,7 +135,7 @@ TEST_F(DrinkMechineTest, AutoFeedOffersEachDrinkWhenDone) {
     SaveManager save(&values);
     GameLogic ctx(values, save, 0, 0, 0);
     ctx.BoostInfo.isAutoFeedOn = true;
-    MechineBase::levelContextForTests = &ctx;
+    GameContext::Override game(GameContext{.logic = &ctx});
     DrinkRig r(0);
     h.Step();
     r.mechine->ChangeState(StateID::Cook_State);

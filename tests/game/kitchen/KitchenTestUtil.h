@@ -21,6 +21,7 @@
 #include "level/kitchen/PlateMechineMgr.h"
 #include "level/kitchen/Selection.h"
 #include "level/kitchen/TableMgr.h"
+#include "state/GameContext.h"
 #include "state/GameLogic.h"
 #include "state/GlobalValues.h"
 #include "state/SaveManager.h"
@@ -97,7 +98,7 @@ inline void Pause(bool on) {
 // CheeseBurger {Bun, Patty, Cheese}, CoffeeCup {Coffee}. Usable members by line level 0/1/2:
 // grills 1/2/3, coffee machines 1/2/2, plates 2/4/6.
 //
-// The fixture owns a level context and makes it the kitchen's (MechineBase::LevelContext());
+// The fixture owns a level context and makes it the game context's;
 // set levels, boosts and the level number before Load, which instantiates the table and runs
 // TableMgr::Init as the level panel does. Step a frame before StartGame so the components start.
 //   engine::testing::Harness h;
@@ -124,10 +125,7 @@ public:
         for (const auto& f : ctx.FoodConfig->foods) ctx.FoodDatas[f->foodName] = &units[f->foodName];
         for (const auto& m : ctx.MechineConfig->mechines)
             ctx.MechineDatas[m->assetName] = &units[m->assetName];
-        previous_ = MechineBase::levelContextForTests;
-        MechineBase::levelContextForTests = &ctx;
     }
-    ~KitchenFixture() { MechineBase::levelContextForTests = previous_; }
     KitchenFixture(const KitchenFixture&) = delete;
     KitchenFixture& operator=(const KitchenFixture&) = delete;
 
@@ -188,7 +186,7 @@ private:
         engine::GameObject* go = root ? root->Find(name) : nullptr;
         return go ? go->GetComponent<MechineMgr>() : nullptr;
     }
-    const GameLogic* previous_ = nullptr;
+    GameContext::Override game_{GameContext{.logic = &ctx}};
 };
 
 // A canvas with pointer input for tapping a loaded table as a player does; load the table with

@@ -5,6 +5,7 @@
 #include "game/kitchen/KitchenTestUtil.h"
 #include "level/kitchen/DropClickEvent.h"
 #include "level/kitchen/PlateMechine.h"
+#include "state/GameContext.h"
 #include "state/GameLogic.h"
 #include "state/GlobalValues.h"
 #include "state/SaveManager.h"
@@ -40,7 +41,6 @@ protected:
         dish("burger", {bun, patty});
         dish("cheeseburger", {patty, cheese, bun});
         ctx.FoodConfig = config;
-        MechineBase::levelContextForTests = &ctx;
         base.foodName = "bun";
         base.extendFoods = {bun};
         EventMgr::AddEventListener(EventType::SEND_FOOD_TO_CUSTOMER,
@@ -52,10 +52,7 @@ protected:
                                        [this](FSMSystem*, const std::shared_ptr<const Food>& f,
                                               engine::GameObject*) { autoSent.push_back(*f); }));
     }
-    void TearDown() override {
-        MechineBase::levelContextForTests = nullptr;
-        EventMgr::ClearAllForTests();
-    }
+    void TearDown() override { EventMgr::ClearAllForTests(); }
     PlateMechine* MakePlate(const char* name) {
         auto* go = engine::GameObject::Create(name);
         go->AddComponent<PlateDropCheck>();
@@ -67,6 +64,7 @@ protected:
     GlobalValues values;
     SaveManager save{&values};
     GameLogic ctx{values, save, 0, 0, 0};
+    GameContext::Override game_{GameContext{.logic = &ctx}};
     Ingredient bun = Make("bun"), patty = Make("patty"), cheese = Make("cheese"), lettuce = Make("lettuce");
     Food base;
     std::vector<Food> served, autoSent;

@@ -5,6 +5,7 @@
 #include "game/kitchen/KitchenTestUtil.h"
 #include "level/kitchen/PlateMechine.h"
 #include "level/kitchen/Selection.h"
+#include "state/GameContext.h"
 #include "state/GameLogic.h"
 #include "state/GlobalValues.h"
 #include "state/SaveManager.h"
@@ -18,12 +19,8 @@ protected:
     void SetUp() override {
         EventMgr::ClearAllForTests();
         RegisterKitchenComponents();
-        MechineBase::levelContextForTests = &ctx;
     }
-    void TearDown() override {
-        MechineBase::levelContextForTests = nullptr;
-        EventMgr::ClearAllForTests();
-    }
+    void TearDown() override { EventMgr::ClearAllForTests(); }
     Selection* MakeSelection(std::shared_ptr<const ExtendFood> food, bool temp) {
         auto* go = engine::GameObject::Create("Basket");
         go->AddComponent<engine::Image>();
@@ -44,6 +41,7 @@ protected:
     GlobalValues values;
     SaveManager save{&values};
     GameLogic ctx{values, save, 0, 0, 0};
+    GameContext::Override game_{GameContext{.logic = &ctx}};
 };
 
 TEST_F(SelectionTest, UnlockRuleUsesTheLevelNumberPlusOne) {

@@ -6,6 +6,7 @@
 #include "level/kitchen/DropClickEvent.h"
 #include "level/kitchen/MechineMgr.h"
 #include "level/kitchen/TableMgr.h"
+#include "state/GameContext.h"
 #include "state/GameLogic.h"
 #include "state/GlobalValues.h"
 #include "state/SaveManager.h"
@@ -19,12 +20,8 @@ protected:
     void SetUp() override {
         EventMgr::ClearAllForTests();
         RegisterKitchenComponents();
-        MechineBase::levelContextForTests = &ctx;
     }
-    void TearDown() override {
-        MechineBase::levelContextForTests = nullptr;
-        EventMgr::ClearAllForTests();
-    }
+    void TearDown() override { EventMgr::ClearAllForTests(); }
     // A group of three grills under one parent; the line unlocks at unlockAt with `count` in use.
     MechineMgr* Group(int count, int unlockAt = 0, bool total = false) {
         auto* go = engine::GameObject::Create("Grills");
@@ -55,6 +52,7 @@ protected:
     GlobalValues values;
     SaveManager save{&values};
     GameLogic ctx{values, save, 0, 0, 0};
+    GameContext::Override game_{GameContext{.logic = &ctx}};
 };
 
 constexpr StateID L = StateID::Lock_Mechine, I = StateID::Idle_State, C = StateID::Cook_State,

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "MyFramework/ApplicationLifecycle.h"
 #include "MyFramework/RecordFileStore.h"
 #include "game/services/ServicesRig.h"
 #include "services/AppOpenAdManager.h"
+#include "services/ApplicationLifecycle.h"
 #include "services/FBManager.h"
 #include "services/FirebaseManager.h"
 #include "services/SDKApiToolClass.h"

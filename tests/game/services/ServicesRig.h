@@ -2,7 +2,6 @@
 #include <string>
 #include <vector>
 
-#include "MyFramework/ApplicationLifecycle.h"
 #include "MyFramework/MonoMgr.h"
 #include "game/framework/FrameworkTestUtil.h"
 #include "game/state/GameManagerTestSupport.h"
@@ -11,6 +10,7 @@
 #include "platform/cloud/MemoryCloudDatabase.h"
 #include "platform/device/RecordingDevice.h"
 #include "platform/login/ScriptedLogin.h"
+#include "services/ApplicationLifecycle.h"
 #include "services/PlatformServices.h"
 #include "services/SDKApiConfig.h"
 #include "state/SaveManager.h"

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <thread>
 
+#include "MainRoadComponents.h"
 #include "MyFramework/AssetBundleMgr.h"
 #include "engine/GameObject.h"
 #include "engine/input/EventSystem.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/Button.h"
 #include "state/GameLogic.h"
 #include "state/GameManager.h"
-#include "state/MainRoadComponents.h"
 #include "state/SaveManager.h"
 
 namespace {

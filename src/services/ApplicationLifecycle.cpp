@@ -1,4 +1,4 @@
-#include "MyFramework/ApplicationLifecycle.h"
+#include "services/ApplicationLifecycle.h"
 
 #include "MyFramework/MonoMgr.h"
 #include "services/AppOpenAdManager.h"

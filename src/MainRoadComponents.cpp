@@ -1,5 +1,6 @@
-#include "state/MainRoadComponents.h"
+#include "MainRoadComponents.h"
 
+#include "MyFramework/EventPermeate.h"
 #include "MyFramework/FrameworkComponents.h"
 #include "MyFramework/TransitionView.h"
 #include "engine/Log.h"
@@ -9,6 +10,7 @@
 #include "engine/motion/SkeletonGraphic.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "state/DropClickSetting.h"
 #include "state/GameEntry.h"
 #include "ui/menus/CloudMove.h"
 #include "ui/menus/LoadingPanel.h"
@@ -19,6 +21,8 @@ void RegisterMainRoadComponents() {
     if (done) return;
     done = true;
     RegisterFrameworkComponents();
+    // The tutorial's pass-through layer throws food away after the player's number of taps.
+    EventPermeate::SetPressCountSource(&DropClickSetting::Get);
     RegisterMainRoadComponents(engine::ComponentRegistry::Instance());
 }
 

@@ -1,4 +1,4 @@
-#include "MyFramework/DropClickSetting.h"
+#include "state/DropClickSetting.h"
 
 #include "state/GameManager.h"
 #include "state/SaveManager.h"

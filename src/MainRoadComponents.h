@@ -6,8 +6,8 @@ class Runtime;
 }  // namespace engine
 
 // Template names of the start-up, scene-change and start/loading screen components (GameEntry,
-// TransitionView, StartPanel, LoadingPanel, CloudMove). Registers the framework's first; calling
-// it again does nothing more.
+// TransitionView, StartPanel, LoadingPanel, CloudMove). Registers the framework's first and points
+// its pass-through layer at the saved taps-to-throw-away setting; calling it again does nothing more.
 void RegisterMainRoadComponents();
 void RegisterMainRoadComponents(engine::ComponentRegistry& r);
 
