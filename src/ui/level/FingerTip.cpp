@@ -12,6 +12,7 @@
 #include "level/kitchen/PlateMechineMgr.h"
 #include "level/kitchen/Selection.h"
 #include "level/kitchen/TableMgr.h"
+#include "state/GameContext.h"
 #include "state/GameLogic.h"
 #include "ui/popups/GuidePopup.h"
 
@@ -38,7 +39,7 @@ void FingerTip::OnDestroy() {
 void FingerTip::StartGame() {
     timer = kIdleSeconds;
     isStartTimer = true;
-    if (const GameLogic* ctx = MechineBase::LevelContext()) _currTable = ctx->CurrentTable;
+    if (const GameLogic* ctx = GameContext::Current().logic) _currTable = ctx->CurrentTable;
 }
 
 void FingerTip::ResetTimer() {

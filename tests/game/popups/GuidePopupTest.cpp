@@ -6,7 +6,7 @@
 #include <string>
 
 #include "GameComponents.h"
-#include "MyFramework/DropClickSetting.h"
+#include "state/DropClickSetting.h"
 #include "MyFramework/EventMgr.h"
 #include "MyFramework/EventPermeate.h"
 #include "MyFramework/MyClickEvent.h"
