@@ -11,7 +11,9 @@
 
 #include "GameComponents.h"
 #include "MyFramework/AssetBundleMgr.h"
+#include "MyFramework/AssetLocalizationSource.h"
 #include "MyFramework/EventMgr.h"
+#include "MyFramework/LocalizationMgr.h"
 #include "MyFramework/Util.h"
 #include "engine/GameObject.h"
 #include "engine/assets/AssetDatabase.h"
@@ -38,6 +40,8 @@ public:
         gm.services().loadScene = [this](const std::string& name) { scenes.push_back(name); };
         gm.services().showTransition = [](std::function<void()> done) { done(); };
         gm.Init();
+        // Other suites may have left the text tables on a source of their own.
+        LocalizationMgr::Instance().Initialize(std::make_shared<AssetLocalizationSource>());
         harness.Step(10);
         canvas = engine::GameObject::Create("Canvas");
         canvas->AddComponent<engine::Canvas>();
