@@ -6,7 +6,6 @@
 #include "engine/Time.h"
 #include "level/customers/Character.h"
 #include "level/customers/CustomerMgr.h"
-#include "level/kitchen/MechineBase.h"
 #include "level/kitchen/MechineMgr.h"
 #include "level/kitchen/PlateMechine.h"
 #include "level/kitchen/PlateMechineMgr.h"
@@ -17,23 +16,17 @@
 #include "ui/popups/GuidePopup.h"
 
 void FingerTip::Start() {
-    EventMgr::AddEventListener(EventType::START_GAME, this, &FingerTip::StartGame);
-    EventMgr::AddEventListener(EventType::RESET_FINGER_TIP, this, &FingerTip::ResetTimer);
-    EventMgr::AddEventListener(EventType::REFRESH_FINGER_TIP, this, &FingerTip::RefreshFinger);
-    EventMgr::AddEventListener(EventType::GAME_PAUSE_COUNTINUE, this, &FingerTip::PauseGame);
-    listening_ = true;
+    subs_.Listen(EventType::START_GAME, this, &FingerTip::StartGame);
+    subs_.Listen(EventType::RESET_FINGER_TIP, this, &FingerTip::ResetTimer);
+    subs_.Listen(EventType::REFRESH_FINGER_TIP, this, &FingerTip::RefreshFinger);
+    subs_.Listen(EventType::GAME_PAUSE_COUNTINUE, this, &FingerTip::PauseGame);
     if (finger) finger->gameObject()->SetActive(false);
     isStartTimer = false;
     isShowingFinger = false;
 }
 
 void FingerTip::OnDestroy() {
-    if (!listening_) return;
-    EventMgr::RemoveEventListener(EventType::START_GAME, this, &FingerTip::StartGame);
-    EventMgr::RemoveEventListener(EventType::RESET_FINGER_TIP, this, &FingerTip::ResetTimer);
-    EventMgr::RemoveEventListener(EventType::REFRESH_FINGER_TIP, this, &FingerTip::RefreshFinger);
-    EventMgr::RemoveEventListener(EventType::GAME_PAUSE_COUNTINUE, this, &FingerTip::PauseGame);
-    listening_ = false;
+    subs_.Clear();
 }
 
 void FingerTip::StartGame() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "MyFramework/EventMgr.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 
@@ -50,5 +51,5 @@ private:
     bool FindPlate(const Food& food);
     bool FindIngredient(const ExtendFood* food);
     void PointAt(engine::GameObject* target, bool turned);
-    bool listening_ = false;
+    EventMgr::Subscriptions subs_;
 };

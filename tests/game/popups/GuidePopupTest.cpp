@@ -6,7 +6,6 @@
 #include <string>
 
 #include "GameComponents.h"
-#include "state/DropClickSetting.h"
 #include "MyFramework/EventMgr.h"
 #include "MyFramework/EventPermeate.h"
 #include "MyFramework/MyClickEvent.h"
@@ -21,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRenderer.h"
 #include "game/kitchen/KitchenTestUtil.h"
+#include "state/DropClickSetting.h"
 #include "ui/popups/GuidePopup.h"
 #include "ui/popups/GuideStep.h"
 
