@@ -1,5 +1,10 @@
 #include "state/GameLogic.h"
 
+#include "MyFramework/AssetBundleMgr.h"
+#include "MyFramework/DebugMgr.h"
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "level/kitchen/TableMgr.h"
 #include "state/GameManager.h"
 #include "state/GlobalValues.h"
 #include "state/SaveManager.h"
@@ -51,4 +56,21 @@ std::optional<LevelPart> GameLogic::GetLevelConfig() {
     if (Index.partIndex < 0 || Index.partIndex >= static_cast<int>(level->levelParts.size()))
         return std::nullopt;
     return level->levelParts[static_cast<size_t>(Index.partIndex)];
+}
+
+TableMgr* GameLogic::LoadCurrentTable(engine::GameObject* parent) {
+    const std::string name = "Table" + std::to_string(Index.resIndex);
+    auto bundle = AssetBundleMgr::Instance().GetAssetBundle("prefabs/rusterant");
+    auto tpl = bundle ? bundle->LoadTemplate(name) : nullptr;
+    if (!tpl || !parent) {
+        DebugMgr::LogError("no kitchen table " + name);
+        return nullptr;
+    }
+    engine::GameObject* go = tpl->Instantiate(parent);
+    go->rectTransform()->sizeDelta = {1600, 704};
+    go->rectTransform()->anchoredPosition = {0, -188};
+    auto* table = go->GetComponent<TableMgr>();
+    if (!table) DebugMgr::LogError(name + " has no TableMgr");
+    CurrentTable = engine::Ref<TableMgr>(table);
+    return table;
 }

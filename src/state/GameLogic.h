@@ -16,6 +16,9 @@ class GlobalValues;
 class SaveManager;
 class TableMgr;
 struct UnitData;
+namespace engine {
+class GameObject;
+}
 
 // The level context: which restaurant, level and tier is played, their configuration, the saved
 // upgrade state of the restaurant's foods and machines, and the boosts in force. Made by each
@@ -58,4 +61,7 @@ public:
     }
     void SetTempPlay() { IsTempPlay = true; }
     void ShowResurrectionAd() { IsShowedAd = true; }
+    // Creates the restaurant's kitchen table ("Table{res}" of "prefabs/rusterant") under parent and
+    // keeps it in CurrentTable; null (logged) when the template is missing or has no TableMgr.
+    TableMgr* LoadCurrentTable(engine::GameObject* parent);
 };

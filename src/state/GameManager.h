@@ -92,11 +92,12 @@ public:
     // Drops all state so a test can start the game again in a fresh data folder.
     void ResetForTests();
 
+    // The daily boost task counts a boost taken from the saved counts or used in a level.
+    void CountBoostTask(BoostType type);
+
 private:
     void MakeLevelContext(int res, int level, int part);
     void LoadScene(const std::string& name);
-    // The daily boost task counts a boost taken from the saved counts.
-    void CountBoostTask(BoostType type);
 
     std::unique_ptr<::GlobalValues> values_;
     std::unique_ptr<::SaveManager> save_;

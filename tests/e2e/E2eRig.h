@@ -3,6 +3,7 @@
 // object path and pictures of the screen. HOTPLATE_SCREENSHOT_DIR keeps the pictures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -22,6 +23,13 @@
 #include "engine/testing/Harness.h"
 #include "engine/ui/UiRenderer.h"
 #include "level/customers/Character.h"
+#include "level/customers/CustomerFood.h"
+#include "level/kitchen/CookMechine.h"
+#include "level/kitchen/DrinkMechine.h"
+#include "level/kitchen/PlateMechine.h"
+#include "level/kitchen/PlateMechineMgr.h"
+#include "level/kitchen/Selection.h"
+#include "level/kitchen/TableMgr.h"
 #include "state/GameManager.h"
 
 class E2eRig {
@@ -102,6 +110,110 @@ public:
         for (auto* c : Customers())
             if (IsWaiting(c)) ++n;
         return n;
+    }
+
+    // The dishes still open in the orders of the customers at the counter.
+    static std::vector<std::shared_ptr<const Food>> Wanted() {
+        std::vector<std::shared_ptr<const Food>> out;
+        for (Character* c : Customers()) {
+            if (!IsWaiting(c)) continue;
+            for (const auto& box : c->_customerFoods)
+                if (box && !box->IsSetComplete && box->GetFood()) out.push_back(box->GetFood());
+        }
+        return out;
+    }
+
+    template <class T>
+    static std::vector<T*> All(engine::GameObject* root) {
+        return root->GetComponentsInChildren<T>();
+    }
+
+    bool TapObject(engine::GameObject* go) {
+        bool hit = events.Tap(go);
+        harness.Step();
+        return hit;
+    }
+
+    // One look at the kitchen and at most one tap, as a player works: serve what is wanted, then
+    // finish a dish on a plate, then take cooked food off a machine, then start more.
+    void PlayOnce(TableMgr* table) {
+        engine::GameObject* root = table->gameObject();
+        auto wanted = Wanted();
+        auto plates = All<PlateMechine>(root);
+        auto same = [](const Food& a, const Food& b) { return PlateMechine::CheckFoods(a, b); };
+        for (PlateMechine* p : plates) {
+            if (p->GetCurrentState() != StateID::Comlpete_State) continue;
+            for (const auto& w : wanted)
+                if (same(p->GetCurrentFood(), *w)) {
+                    TapObject(p->gameObject());
+                    return;
+                }
+        }
+        // A drink that is wanted, straight from its machine.
+        for (DrinkMechine* d : All<DrinkMechine>(root)) {
+            if (d->GetCurrentState() != StateID::Comlpete_State) continue;
+            for (const auto& w : wanted)
+                if (w->extendFoods.size() == 1 && w->extendFoods[0] == d->_food) {
+                    TapObject(d->gameObject());
+                    return;
+                }
+        }
+        auto sels = All<Selection>(root);
+        auto cooks = All<CookMechine>(root);
+        auto cooked = [&](const std::shared_ptr<const ExtendFood>& f) {
+            return std::any_of(cooks.begin(), cooks.end(), [&](CookMechine* c) { return c->_food == f; });
+        };
+        // A topping that turns a plate into a wanted dish.
+        for (PlateMechine* p : plates) {
+            if (p->GetCurrentState() != StateID::Comlpete_State) continue;
+            const Food& have = p->GetCurrentFood();
+            for (const auto& w : wanted) {
+                if (w->extendFoods.size() != have.extendFoods.size() + 1) continue;
+                for (const auto& f : w->extendFoods) {
+                    bool on = std::find(have.extendFoods.begin(), have.extendFoods.end(), f) !=
+                              have.extendFoods.end();
+                    if (on || cooked(f)) continue;
+                    for (Selection* s : sels)
+                        if (s->_food == f && s->gameObject()->activeInHierarchy()) {
+                            TapObject(s->gameObject());
+                            return;
+                        }
+                }
+            }
+        }
+        for (CookMechine* c : cooks)
+            if (c->GetCurrentState() == StateID::Comlpete_State) {
+                TapObject(c->gameObject());
+                return;
+            }
+        // Keep as many dishes going as there are open orders.
+        int going = 0, emptyPlates = 0, baseOnly = 0;
+        for (PlateMechine* p : plates) {
+            if (p->GetCurrentState() == StateID::Idle_State) ++emptyPlates;
+            if (p->GetCurrentState() == StateID::Comlpete_State) {
+                ++going;
+                if (p->GetCurrentFood().extendFoods.size() == 1) ++baseOnly;
+            }
+        }
+        for (CookMechine* c : cooks)
+            if (c->GetCurrentState() == StateID::Cook_State) ++going;
+        if (going >= static_cast<int>(wanted.size()) + 1) return;
+        auto* group = root->GetComponentInChildren<PlateMechineMgr>();
+        const auto base = group && group->baseFood ? group->baseFood->extendFoods.at(0) : nullptr;
+        for (Selection* s : sels) {
+            if (!s->gameObject()->activeInHierarchy()) continue;
+            if (s->_food == base && !cooked(base) && emptyPlates > 0 && baseOnly == 0) {
+                TapObject(s->gameObject());
+                return;
+            }
+            if (cooked(s->_food) && emptyPlates > 0 &&
+                std::any_of(cooks.begin(), cooks.end(), [&](CookMechine* c) {
+                    return c->_food == s->_food && c->GetCurrentState() == StateID::Idle_State;
+                })) {
+                TapObject(s->gameObject());
+                return;
+            }
+        }
     }
 
     engine::testing::Harness harness;

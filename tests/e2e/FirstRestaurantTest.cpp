@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr const char* kTable = "Canvas/GamePanel/Table0";
+constexpr const char* kTable = "Canvas/GamePanel/Table0(Clone)";
 
 // The first level of the breakfast diner, played from the start screen with taps as a player
 // would: batter onto the pans, muffins onto the plates, butter on top, serve; coffee from the
@@ -50,16 +50,15 @@ TEST_F(FirstRestaurant, PlayEntersLevelOneWhoseFirstCustomersAreServedByTaps) {
     EXPECT_EQ(logic->CurrentLevel(), 0);
     EXPECT_EQ(logic->Index.partIndex, 0);
 
-    // What the level screen does with a loaded table when the tier starts.
+    // The level screen has loaded the restaurant's table; the tier starts once the goal banner
+    // has played.
     auto* tableGo = engine::GameObject::FindInScenes(kTable);
     ASSERT_NE(tableGo, nullptr);
     auto* table = tableGo->GetComponent<TableMgr>();
     ASSERT_NE(table, nullptr);
-    table->Init();
+    EXPECT_EQ(logic->CurrentTable.Get(), table);
     ASSERT_EQ(table->mechineMgrs.size(), 3u);
-    EventMgr::TriggerEvent(EventType::START_GAME);
-    table->StartGame();
-    harness.Step();
+    harness.StepSeconds(2.7);
 
     // Two pans of batter; 5 s later the muffins go onto the plates and get their butter, and the
     // pans take the next batter.

@@ -9,8 +9,6 @@
 #include "MyFramework/EventMgr.h"
 #include "e2e/E2eRig.h"
 #include "engine/GameObject.h"
-#include "engine/assets/AssetDatabase.h"
-#include "engine/ui/Image.h"
 #include "level/customers/Character.h"
 #include "level/customers/CustomerFood.h"
 #include "level/kitchen/CookMechine.h"
@@ -41,130 +39,6 @@ protected:
         EventMgr::RemoveEventListener(EventType::GAME_LEAVE, angry);
     }
 
-    // The level panel's part that does not exist yet: the restaurant's table, background and
-    // counter in place of the scene's first restaurant.
-    TableMgr* SetUpKitchen(int r) {
-        auto* panel = engine::GameObject::FindInScenes("Canvas/GamePanel");
-        if (!panel) return nullptr;
-        const std::string art = "prefabs/rusterant/restaurant" + std::to_string(r) + "/";
-        for (auto [child, sprite] : {std::pair{"bg", "background"}, std::pair{"counter", "customer_counter"}})
-            if (auto* go = panel->Find(child))
-                go->GetComponent<engine::Image>()->sprite =
-                    engine::AssetDatabase::Default().LoadSprite(art + sprite);
-        size_t index = panel->childCount();
-        if (auto* old = panel->Find("Table0")) {
-            for (size_t i = 0; i < panel->childCount(); ++i)
-                if (panel->GetChild(i) == old) index = i;
-            old->SetActive(false);
-            engine::Destroy(old);
-        }
-        auto tpl =
-            engine::AssetDatabase::Default().LoadTemplate("prefabs/rusterant/Table" + std::to_string(r));
-        if (!tpl) return nullptr;
-        engine::GameObject* go = tpl->Instantiate(panel);
-        go->SetSiblingIndex(static_cast<int>(index));
-        go->rectTransform()->anchoredPosition = {0, -188};
-        go->rectTransform()->sizeDelta = {1600, 704};
-        auto* table = go->GetComponent<TableMgr>();
-        if (table) GameManager::Instance().GameLogic()->CurrentTable = engine::Ref<TableMgr>(table);
-        return table;
-    }
-
-    // The dishes still open in the orders of the customers at the counter.
-    static std::vector<std::shared_ptr<const Food>> Wanted() {
-        std::vector<std::shared_ptr<const Food>> out;
-        for (Character* c : Customers()) {
-            if (!IsWaiting(c)) continue;
-            for (const auto& box : c->_customerFoods)
-                if (box && !box->IsSetComplete && box->GetFood()) out.push_back(box->GetFood());
-        }
-        return out;
-    }
-
-    template <class T>
-    static std::vector<T*> All(engine::GameObject* root) {
-        return root->GetComponentsInChildren<T>();
-    }
-
-    bool Tap(engine::GameObject* go) {
-        bool hit = events.Tap(go);
-        harness.Step();
-        return hit;
-    }
-
-    // One look at the kitchen and at most one tap, as a player works: serve what is wanted, then
-    // finish a dish on a plate, then take cooked food off a machine, then start more.
-    void PlayOnce(TableMgr* table) {
-        engine::GameObject* root = table->gameObject();
-        auto wanted = Wanted();
-        auto plates = All<PlateMechine>(root);
-        auto same = [](const Food& a, const Food& b) { return PlateMechine::CheckFoods(a, b); };
-        for (PlateMechine* p : plates) {
-            if (p->GetCurrentState() != StateID::Comlpete_State) continue;
-            for (const auto& w : wanted)
-                if (same(p->GetCurrentFood(), *w)) {
-                    Tap(p->gameObject());
-                    return;
-                }
-        }
-        auto sels = All<Selection>(root);
-        auto cooks = All<CookMechine>(root);
-        auto cooked = [&](const std::shared_ptr<const ExtendFood>& f) {
-            return std::any_of(cooks.begin(), cooks.end(), [&](CookMechine* c) { return c->_food == f; });
-        };
-        // A topping that turns a plate into a wanted dish.
-        for (PlateMechine* p : plates) {
-            if (p->GetCurrentState() != StateID::Comlpete_State) continue;
-            const Food& have = p->GetCurrentFood();
-            for (const auto& w : wanted) {
-                if (w->extendFoods.size() != have.extendFoods.size() + 1) continue;
-                for (const auto& f : w->extendFoods) {
-                    bool on = std::find(have.extendFoods.begin(), have.extendFoods.end(), f) !=
-                              have.extendFoods.end();
-                    if (on || cooked(f)) continue;
-                    for (Selection* s : sels)
-                        if (s->_food == f && s->gameObject()->activeInHierarchy()) {
-                            Tap(s->gameObject());
-                            return;
-                        }
-                }
-            }
-        }
-        for (CookMechine* c : cooks)
-            if (c->GetCurrentState() == StateID::Comlpete_State) {
-                Tap(c->gameObject());
-                return;
-            }
-        // Keep as many dishes going as there are open orders.
-        int going = 0, emptyPlates = 0, baseOnly = 0;
-        for (PlateMechine* p : plates) {
-            if (p->GetCurrentState() == StateID::Idle_State) ++emptyPlates;
-            if (p->GetCurrentState() == StateID::Comlpete_State) {
-                ++going;
-                if (p->GetCurrentFood().extendFoods.size() == 1) ++baseOnly;
-            }
-        }
-        for (CookMechine* c : cooks)
-            if (c->GetCurrentState() == StateID::Cook_State) ++going;
-        if (going >= static_cast<int>(wanted.size()) + 1) return;
-        auto* group = root->GetComponentInChildren<PlateMechineMgr>();
-        const auto base = group && group->baseFood ? group->baseFood->extendFoods.at(0) : nullptr;
-        for (Selection* s : sels) {
-            if (!s->gameObject()->activeInHierarchy()) continue;
-            if (s->_food == base && !cooked(base) && emptyPlates > 0 && baseOnly == 0) {
-                Tap(s->gameObject());
-                return;
-            }
-            if (cooked(s->_food) && emptyPlates > 0 &&
-                std::any_of(cooks.begin(), cooks.end(), [&](CookMechine* c) {
-                    return c->_food == s->_food && c->GetCurrentState() == StateID::Idle_State;
-                })) {
-                Tap(s->gameObject());
-                return;
-            }
-        }
-    }
-
     int coins = 0, leftAngry = 0;
     bool gone = false;
     CallBack<int> paid{static_cast<engine::Object*>(nullptr), "Restaurants.paid",
@@ -188,13 +62,10 @@ TEST_P(Restaurants, FirstTierOfTheFirstLevelIsWonWithTaps) {
     ASSERT_TRUE(logic->LevelConfig);
     const LevelPart tier = *logic->LevelConfig;
 
-    TableMgr* table = SetUpKitchen(r);
+    // The level screen loads the restaurant's table and starts the tier after its goal banner.
+    TableMgr* table = logic->CurrentTable.Get();
     ASSERT_NE(table, nullptr);
-    table->Init();
-    harness.Step();
-    EventMgr::TriggerEvent(EventType::START_GAME);
-    table->StartGame();
-    harness.Step();
+    harness.StepSeconds(2.7);
 
     bool shot = false;
     const int frames = 150 * 60;

@@ -20,10 +20,11 @@ import customers
 import restaurant0
 import popups
 import guide
+import level_hud
 import levelpopup
 
 ASSETS = os.path.normpath(os.path.join(HERE, "..", "..", "assets"))
-MODULES = [ui, rewards, customers, restaurant0, popups, guide, levelpopup]
+MODULES = [ui, rewards, customers, restaurant0, popups, guide, level_hud, levelpopup]
 
 
 def generate(root):

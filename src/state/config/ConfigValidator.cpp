@@ -51,6 +51,9 @@ struct Checker {
         const LevelTarget& t = part.winTarget;
         int goals = (t.coin > 0) + (t.dishCount > 0) + (t.likesCount > 0);
         if (goals > 1) Problem(where, "has " + std::to_string(goals) + " goals");
+        // The banner shows one limit and a second chance forgives one; a second would go unseen.
+        int limits = (t.discardCount > 0) + (t.leaveCount > 0) + (t.overCookedCount > 0);
+        if (limits > 1) Problem(where, "has " + std::to_string(limits) + " limits");
         bool counted = part.customerCount > 0, timed = t.timeLimit > 0;
         if (counted == timed)
             Problem(where, counted ? "has both a customer count and a countdown"

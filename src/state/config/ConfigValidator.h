@@ -8,7 +8,7 @@ class ConfigLoader;
 // restaurant, every restaurant's map, food and machine assets present and well formed, three
 // tiers per level, configured level numbers that follow one another from 0 over all restaurants,
 // cumulative key targets, three upgrade entries per food and machine, machines named as their
-// assets, at most one goal and exactly one of a countdown or a customer count per tier, orders
+// assets, at most one goal and one limit, exactly one of a countdown or a customer count per tier, orders
 // that name configured dishes whose ingredients are on the food list and unlocked by that level
 // (and at least one such dish a customer can be given),
 // the box rewards, and the daily tasks that must always be drawable.

@@ -174,7 +174,8 @@ RewardPopup* RewardPopup::SetReward(const RewardTable& rewards) {
             item->SetActive(true);
             if (engine::GameObject* trail = Child(item, "rewardTrail")) trail->SetActive(false);
             item->rectTransform()->anchoredPosition = ItemPosition(i, n);
-            if (auto* img = item->GetComponent<engine::Image>())
+            engine::GameObject* icon = Child(item, "Icon");
+            if (auto* img = (icon ? icon : item)->GetComponent<engine::Image>())
                 img->sprite = Util::LoadRewardIcon(RewardTypeName(kind));
             if (engine::Text* t = TextOf(item)) t->text = AmountText(kind, amount);
             const float delay = i * 0.1f + 0.2f;

@@ -13,6 +13,7 @@
 #include "engine/input/EventSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/popups/TopBarRig.h"
 #include "game/services/ServicesRig.h"
@@ -177,6 +178,9 @@ TEST_F(RewardPopupTest, LayoutAndAmountTexts) {
         EXPECT_FLOAT_EQ(at.y, RewardPopup::ItemPosition(i, 7).y);
     }
     EXPECT_EQ(p->_items[3]->GetComponentInChildren<engine::Text>(true)->text, "x 1h30m");
+    EXPECT_EQ(p->_items[0]->Find("Icon")->GetComponent<engine::Image>()->sprite,
+              Util::LoadRewardIcon("Diamond"));
+    EXPECT_NE(Util::LoadRewardIcon("Diamond"), nullptr);
     EXPECT_EQ(p->_items[5]->GetComponentInChildren<engine::Text>(true)->text, "x 2h");
     // Pop-ins one after the other: the fourth is still at 0 when the first has landed.
     rig.harness().StepSeconds(0.45);

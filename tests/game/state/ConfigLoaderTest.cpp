@@ -253,6 +253,16 @@ TEST(ConfigValidator, CatchesBrokenAuthoringRules) {
                    "," + level(8, tiers3),
                goodBox)}},
          "Map1 level 0 tier 2: has 2 goals"},
+        {"two limits",
+         {{"configs/map/Map1",
+           map1(
+               level(
+                   7,
+                   "[" + tier + "," + tier +
+                       R"(, {"customerCount": 3, "winTarget": {"leaveCount": 1, "discardCount": 1}, "reward": {"hasKey": true}, "dishes": [{"foodIndex": 0, "count": 1}]}])") +
+                   "," + level(8, tiers3),
+               goodBox)}},
+         "Map1 level 0 tier 2: has 2 limits"},
         {"timed and counted",
          {{"configs/map/Map1",
            map1(
