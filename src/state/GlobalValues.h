@@ -72,6 +72,11 @@ public:
     int GetCurrentLevel() const;
     int GetCurrentLevel(int& tier) const;
 
+    // The tier counter of a level position: base levels first, then each box's levels in order
+    // (the saved lists may be shorter than the configuration; missing entries are created on the
+    // way, in memory). Null for a position no configured level holds.
+    static int32_t* TierCounter(RestaurantData& record, const MapConfig& config, int pos);
+
     // The rule itself, for a restaurant's configuration and its saved record.
     static int ProgressLevel(const MapConfig& config, const RestaurantData& record, int* tier);
 

@@ -17,10 +17,9 @@ int32_t& CounterAt(std::optional<std::vector<int32_t>>& list, size_t index) {
     return (*list)[index];
 }
 
-// The tier counter of a level position: base levels first, then each box's levels in order,
-// offset by the configured counts (the saved lists may be shorter than the configuration).
-// Missing records are created on the way. Null for a position no configured level holds.
-int32_t* TierCounter(RestaurantData& record, const MapConfig& config, int pos) {
+}  // namespace
+
+int32_t* GlobalValues::TierCounter(RestaurantData& record, const MapConfig& config, int pos) {
     if (pos < 0) return nullptr;
     const size_t base = config.configs.size();
     if (static_cast<size_t>(pos) < base) return &CounterAt(record.levels, static_cast<size_t>(pos));
@@ -37,8 +36,6 @@ int32_t* TierCounter(RestaurantData& record, const MapConfig& config, int pos) {
     }
     return nullptr;
 }
-
-}  // namespace
 
 int GlobalValues::GetBankDiamonds(int totalRes, int tier) {
     static constexpr std::array<std::array<int, 3>, 3> kDiamonds{{{4, 5, 8}, {5, 8, 10}, {8, 10, 12}}};

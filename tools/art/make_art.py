@@ -22,9 +22,10 @@ import popups
 import guide
 import level_hud
 import mapscreen
+import levelpopup
 
 ASSETS = os.path.normpath(os.path.join(HERE, "..", "..", "assets"))
-MODULES = [ui, rewards, customers, restaurant0, popups, guide, level_hud, mapscreen]
+MODULES = [ui, rewards, customers, restaurant0, popups, guide, level_hud, mapscreen, levelpopup]
 
 
 def generate(root):

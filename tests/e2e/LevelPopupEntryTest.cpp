@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include "MyFramework/Util.h"
+#include "e2e/E2eRig.h"
+#include "state/GameLogic.h"
+#include "state/GlobalValues.h"
+#include "state/SaveManager.h"
+#include "ui/menus/LevelPage.h"
+#include "ui/menus/LevelPopup.h"
+
+namespace {
+
+// The restaurant popup on the real bundles, opened on the map scene's canvas as a house opens it.
+class LevelPopupEntry : public ::testing::Test, protected E2eRig {};
+
+TEST_F(LevelPopupEntry, ACellAndPlayEnterThatLevelAndTier) {
+    ASSERT_TRUE(StepUntilPlaySettles());
+    auto& gm = GameManager::Instance();
+    RestaurantData& record = gm.SaveManager().GetRestaurantData(0, 0);
+    record.levels = std::vector<int32_t>{1, 1};  // levels 1 and 2 have their first tier won
+    record.currLevelIndex = 2;
+    gm.SaveManager().GameData.keyCount = 2;
+    gm.LoadSceneWithProgress("Main");
+    ASSERT_TRUE(StepUntil([&] { return Scene() == "Main"; }));
+    harness.StepSeconds(0.5);
+
+    gm.GlobalValues().SetSelectRestaurant(0);
+    engine::GameObject* popup = Util::CreatePopup("LevelPopup");
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->parent(), Util::CurrentCanvas());
+    harness.StepSeconds(1.5);
+    LevelPage* page = popup->GetComponent<LevelPopup>()->Page();
+    EXPECT_EQ(page->selectLevel(), 2);
+
+    // The second cell of the first row: level 2, its second tier.
+    const std::string row = "Canvas/LevelPopup(Clone)/Bar/LevelScroll/Viewport/Content/Item(Clone)/";
+    ASSERT_TRUE(events.Tap(row + "Item2"));
+    harness.StepSeconds(0.6);
+    EXPECT_EQ(page->selectLevel(), 1);
+    Shot("levelpopup_main");
+    ASSERT_TRUE(events.Tap("Canvas/LevelPopup(Clone)/Bar/LevelPage/btn_Play"));
+    ASSERT_TRUE(StepUntil([&] { return Scene() == "Game"; }));
+    ASSERT_NE(gm.GameLogic(), nullptr);
+    EXPECT_EQ(gm.GameLogic()->Index.resIndex, 0);
+    EXPECT_EQ(gm.GameLogic()->Index.levelIndex, 1);
+    EXPECT_EQ(gm.GameLogic()->Index.partIndex, 1);
+}
+
+}  // namespace
