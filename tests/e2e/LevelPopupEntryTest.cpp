@@ -24,9 +24,11 @@ TEST_F(LevelPopupEntry, ACellAndPlayEnterThatLevelAndTier) {
     ASSERT_TRUE(StepUntil([&] { return Scene() == "Main"; }));
     harness.StepSeconds(0.5);
 
+    // The map's popup queue ends by opening the current restaurant's popup, as a house tap does.
     gm.GlobalValues().SetSelectRestaurant(0);
-    engine::GameObject* popup = Util::CreatePopup("LevelPopup");
-    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(
+        StepUntil([] { return engine::GameObject::FindInScenes("Canvas/LevelPopup(Clone)") != nullptr; }));
+    engine::GameObject* popup = engine::GameObject::FindInScenes("Canvas/LevelPopup(Clone)");
     EXPECT_EQ(popup->parent(), Util::CurrentCanvas());
     harness.StepSeconds(1.5);
     LevelPage* page = popup->GetComponent<LevelPopup>()->Page();

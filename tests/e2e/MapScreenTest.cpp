@@ -13,6 +13,7 @@
 #include "state/SaveManager.h"
 #include "ui/menus/MainPanel.h"
 #include "ui/menus/MapView.h"
+#include "ui/popups/PopupBase.h"
 
 namespace {
 
@@ -58,6 +59,12 @@ TEST_F(MapScreen, PlayLeadsAReturningPlayerToTheMapAndTheQueueAsksForTheCurrentR
     EXPECT_EQ(panel->currMap->name(), "Map0(Clone)");
     // A fresh run with no level played: the end of the queue opens the current restaurant's popup.
     EXPECT_EQ(shown, std::vector<int>{0});
+    auto* levelPopup = engine::GameObject::FindInScenes("Canvas/LevelPopup(Clone)");
+    ASSERT_NE(levelPopup, nullptr);
+    Shot("map-level-popup");
+    levelPopup->GetComponent<PopupBase>()->OnCloseClick();
+    harness.StepSeconds(1.0);
+    EXPECT_EQ(engine::GameObject::FindInScenes("Canvas/LevelPopup(Clone)"), nullptr);
     Shot("map");
 
     shown.clear();

@@ -72,7 +72,7 @@ TEST_F(Houses, ClicksOpenTheRestaurantTheUnlockOrTheNotice) {
     ASSERT_NE(Open(), nullptr);
     House(0)->OnHouseClick();
     EXPECT_EQ(values().SelectRestaurant, 0);
-    EXPECT_TRUE(Logged("\"LevelPopup\""));
+    EXPECT_NE(engine::GameObject::FindInScenes("Canvas/LevelPopup(Clone)"), nullptr);
     House(2)->OnHouseClick();
     EXPECT_TRUE(Logged("\"NewRestaurantPopup\""));
     EXPECT_EQ(values().SelectRestaurant, 0);
@@ -122,7 +122,7 @@ TEST_F(Houses, ShowLevelPopupReachesOnlyItsHouse) {
     EventMgr::TriggerEvent<int>(EventType::SHOW_LEVEL_POPUP, 9);
     EXPECT_FALSE(Logged("popup"));
     EventMgr::TriggerEvent<int>(EventType::SHOW_LEVEL_POPUP, 0);
-    EXPECT_TRUE(Logged("\"LevelPopup\""));
+    EXPECT_NE(engine::GameObject::FindInScenes("Canvas/LevelPopup(Clone)"), nullptr);
 }
 
 TEST_F(Houses, PastTheLastRestaurantTheNextMapAndItsNotice) {

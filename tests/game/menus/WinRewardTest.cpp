@@ -60,10 +60,13 @@ TEST_F(WinReward, WithoutALevelUpTheQueueEndsAskingForTheWonRestaurant) {
     EXPECT_TRUE(levelUps.empty());
     // Every icon has landed and gone.
     harness.StepSeconds(1.0);
+    // (The restaurant popup the queue opened aside.)
+    auto* levelPopup = engine::GameObject::FindInScenes("Canvas/LevelPopup(Clone)");
     EXPECT_EQ(engine::GameObject::FindInScenes("Canvas")->GetComponentsInChildren<engine::Image>().size(),
               engine::GameObject::FindInScenes("Canvas/MainPanel")
-                  ->GetComponentsInChildren<engine::Image>()
-                  .size());
+                      ->GetComponentsInChildren<engine::Image>()
+                      .size() +
+                  (levelPopup ? levelPopup->GetComponentsInChildren<engine::Image>().size() : 0));
 }
 
 TEST_F(WinReward, ExactNeedLevelsUpAtOnePointNineSecondsAndSavesFirst) {
