@@ -20,9 +20,10 @@ import customers
 import restaurant0
 import popups
 import guide
+import winpopup
 
 ASSETS = os.path.normpath(os.path.join(HERE, "..", "..", "assets"))
-MODULES = [ui, rewards, customers, restaurant0, popups, guide]
+MODULES = [ui, rewards, customers, restaurant0, popups, guide, winpopup]
 
 
 def generate(root):
