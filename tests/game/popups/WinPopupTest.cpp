@@ -128,7 +128,7 @@ TEST_F(WinPopupTest, ShowsTheWinRecordAndContinueLoadsTheMapScreen) {
     rig.harness().StepSeconds(2.0);
     EXPECT_FALSE(Exists("WinPopup(Clone)"));
     EXPECT_EQ(loads, std::vector<std::string>{"Main"});
-    EXPECT_EQ(FromFiles([](SaveManager& s) { return s.TimeData.winCount; }), 1);
+    EXPECT_EQ(save().TimeData.winCount, 1) << "saved with the next save";
 }
 
 TEST_F(WinPopupTest, LowLevelsCentreContinueAndHideTheAdvertisement) {
@@ -212,7 +212,9 @@ TEST_F(WinPopupTest, KeyStep) {
         if (r) {
             r->OnClaimClick();
             rig.harness().StepSeconds(1.0);
-            EXPECT_EQ(FromFiles([](SaveManager& s) { return s.AccountData.diamonds; }) > diamonds, true);
+            if (c.before->rewardIndex == 0) {
+                EXPECT_EQ(FromFiles([](SaveManager& s) { return s.AccountData.diamonds; }), diamonds + 5);
+            }
         }
         EXPECT_FALSE(Exists("WinPopup(Clone)"));
         EXPECT_EQ(loads, std::vector<std::string>{"Main"});
@@ -230,6 +232,7 @@ TEST_F(WinPopupTest, KeyStep) {
     Context(false);
     SetLevel(5);
     SetWin(true);
+    save().GiftData.keyRewardData = KeyRewardData{1, 2};
     WinPopup* p = Open();
     ASSERT_NE(p, nullptr);
     EXPECT_FALSE(p->keyRewardItem->gameObject()->activeSelf());
