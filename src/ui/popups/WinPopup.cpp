@@ -187,6 +187,7 @@ void WinPopup::InitView() {
         SetScale(rt, 0);
         ScaleButton(rt);
         SetScale(doubleItem.Get(), 0);
+        SetScale(Rt(Child(ad->gameObject(), "Num")), 0);  // grows only when it flies
         engine::Ref<engine::RectTransform> badge = doubleItem;
         tw::DOAnchorPosX(rt, 200, 0.3f).SetDelay(2.2f).SetTarget(this).OnComplete([this, badge] {
             if (engine::RectTransform* b = badge.Get())

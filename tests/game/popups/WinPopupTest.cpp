@@ -1,19 +1,28 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "GameComponents.h"
+#include "MyFramework/LocalizationMgr.h"
+#include "MyFramework/LocalizationSource.h"
 #include "MyFramework/Util.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/input/EventSystem.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiRenderer.h"
 #include "game/framework/FrameworkTestUtil.h"
 #include "game/services/ServicesRig.h"
 #include "services/AdLoading.h"
@@ -26,6 +35,24 @@
 #include "ui/popups/WinPopup.h"
 
 namespace {
+
+// The English table of the game's assets, for the screenshot.
+class EnglishTable final : public LocalizationSource {
+public:
+    std::optional<std::string> LoadTextTable(const std::string& language) override {
+        std::ifstream in(HOTPLATE_SOURCE_DIR "/assets/language/" + language + ".txt");
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    std::string LoadFont(const std::string&) override { return ""; }
+    std::shared_ptr<const engine::Sprite> LoadSprite(const std::string&, const std::string&) override {
+        return nullptr;
+    }
+    std::optional<std::string> GetPreference(const std::string&) override { return std::nullopt; }
+    void SetPreference(const std::string&, const std::string&) override {}
+    std::string SystemLocale() override { return "en_US"; }
+};
 
 // The game on the fixture configuration (key packs of 10 and 30 keys) with the real templates, a
 // level context, and the scene loads recorded instead of run.
@@ -236,6 +263,24 @@ TEST_F(WinPopupTest, KeyStep) {
     WinPopup* p = Open();
     ASSERT_NE(p, nullptr);
     EXPECT_FALSE(p->keyRewardItem->gameObject()->activeSelf());
+}
+
+// With HOTPLATE_SCREENSHOT_DIR set: a won key and the key box one key short, badge dropped in.
+TEST_F(WinPopupTest, Screenshot) {
+    const char* dir = std::getenv("HOTPLATE_SCREENSHOT_DIR");
+    if (!dir || !*dir) GTEST_SKIP() << "no screenshot folder";
+    auto renderer = engine::Renderer::CreateHeadless(1280, 720);
+    engine::UiRenderer ui(rig.harness().runtime(), *renderer);
+    LocalizationMgr::Instance().Initialize(std::make_shared<EnglishTable>());
+    SetLevel(5);
+    SetWin(true, 180, 40, 0, 12);
+    save().GiftData.keyRewardData = KeyRewardData{9, 0};
+    ASSERT_NE(Open(), nullptr);
+    rig.harness().StepSeconds(2.8);
+    const std::string path = (std::filesystem::path(dir) / "win-popup.png").string();
+    ui.RequestScreenshot(path);
+    rig.Step();
+    EXPECT_TRUE(ui.lastScreenshotOk()) << path;
 }
 
 TEST_F(WinPopupTest, TheBadgeShowsTheCountBeforeTheKey) {
