@@ -31,6 +31,7 @@ public:
     std::optional<::LoseGameData> LoseGameData;
     bool IsPlayedGame = false;
     bool IsInGaming = false;
+    bool IsShowedInterstitial = false;  // set when the win popup showed one
     int TempDishCount = 0;
     int netDayOfYear = 0;
     int passOverDay = 0;

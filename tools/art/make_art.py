@@ -23,9 +23,10 @@ import guide
 import level_hud
 import mapscreen
 import levelpopup
+import winpopup
 
 ASSETS = os.path.normpath(os.path.join(HERE, "..", "..", "assets"))
-MODULES = [ui, rewards, customers, restaurant0, popups, guide, level_hud, mapscreen, levelpopup]
+MODULES = [ui, rewards, customers, restaurant0, popups, guide, level_hud, mapscreen, levelpopup, winpopup]
 
 
 def generate(root):

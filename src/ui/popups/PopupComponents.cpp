@@ -16,6 +16,7 @@
 #include "ui/popups/RewardPopup.h"
 #include "ui/popups/TopBar.h"
 #include "ui/popups/TopBarInGame.h"
+#include "ui/popups/WinPopup.h"
 
 void RegisterPopupComponents() {
     static bool done = false;
@@ -45,6 +46,25 @@ void RegisterPopupComponents() {
         .Field("btn_Claim", &RewardPopup::btn_Claim)
         .Field("btn_DoubleReward", &RewardPopup::btn_DoubleReward)
         .Field("targetTrans", &RewardPopup::targetTrans);
+    r.Register<WinPopup>("WinPopup")
+        .Base<PopupBase>()
+        .Field("coinIcon", &WinPopup::coinIcon)
+        .Field("text_Coins", &WinPopup::text_Coins)
+        .Field("text_Exp", &WinPopup::text_Exp)
+        .Field("doubleItem", &WinPopup::doubleItem)
+        .Field("btn_AdReward", &WinPopup::btn_AdReward)
+        .Field("btn_Continue", &WinPopup::btn_Continue)
+        .Field("keyItem", &WinPopup::keyItem)
+        .Field("expItem", &WinPopup::expItem)
+        .Field("goldPackItem", &WinPopup::goldPackItem)
+        .Field("sliverPackItem", &WinPopup::sliverPackItem)
+        .Field("winStreak", &WinPopup::winStreak)
+        .Field("dishCollectItem", &WinPopup::dishCollectItem)
+        .Field("girl", &WinPopup::girl)
+        .Field("particle", &WinPopup::particle)
+        .Field("title", &WinPopup::title)
+        .Field("keyRewardItem", &WinPopup::keyRewardItem)
+        .Field("keyRewardFill", &WinPopup::keyRewardFill);
     r.Register<EnergyBar>("EnergyBar")
         .Field("text_EnergyCount", &EnergyBar::text_EnergyCount)
         .Field("text_InfiEnergyTimer", &EnergyBar::text_InfiEnergyTimer)
