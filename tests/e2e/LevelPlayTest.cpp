@@ -96,12 +96,14 @@ TEST_F(LevelPlay, TheFirstLevelIsServedToAWinThatIsSavedBeforeTheMap) {
     ASSERT_TRUE(StepUntil([&] { return gm.GlobalValues().WinGameData.has_value(); }, 5));
     EXPECT_TRUE(hud->_isPause);
 
-    // Until the win popup exists the screen asks for it, then goes where a win returns.
-    if (!Util::LoadPopup("WinPopup")) {
-        EXPECT_NE(errors.find("\"WinPopup\""), std::string::npos) << errors;
-        ASSERT_TRUE(StepUntil([&] { return Scene() == "Main"; }));
-        EXPECT_FALSE(gm.GlobalValues().IsInGaming);
-    }
+    // The win popup, then Continue leads where a win returns.
+    ASSERT_TRUE(
+        StepUntil([] { return engine::GameObject::FindInScenes("Canvas/WinPopup(Clone)") != nullptr; }, 5));
+    harness.StepSeconds(2.6);  // Continue comes in last
+    Shot("level-win-popup");
+    ASSERT_TRUE(events.Tap("Canvas/WinPopup(Clone)/Bar/btn_Continue"));
+    ASSERT_TRUE(StepUntil([&] { return Scene() == "Main"; }));
+    EXPECT_FALSE(gm.GlobalValues().IsInGaming);
 
     const ::WinGameData& win = *gm.GlobalValues().WinGameData;
     EXPECT_EQ(win.lastPlayedLevel.resIndex, 0);
