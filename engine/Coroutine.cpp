@@ -57,10 +57,11 @@ CoroutineHandle Scheduler::Start(Component* owner, Coroutine routine) {
     p.scheduler = this;
     p.owner = owner;
     p.id = nextId_++;
-    routines_.push_back({p.id, Ref<Component>(owner), owner != nullptr, h});
+    const uint64_t id = p.id;  // a routine that finishes at once frees its promise in Resume
+    routines_.push_back({id, Ref<Component>(owner), owner != nullptr, h});
     Resume(routines_.size() - 1);
     Purge();
-    return {p.id};
+    return {id};
 }
 
 void Scheduler::Resume(size_t index) {

@@ -35,6 +35,22 @@ TEST(Coroutines, WaitsResumeOnTheRightFrame) {
     }
 }
 
+// A routine with no wait finishes inside StartCoroutine; its handle must not read the freed promise
+// (the sanitizer build catches that).
+TEST(Coroutines, ARoutineThatEndsAtOnceStillGivesAHandle) {
+    Harness h;
+    auto* host = GameObject::Create("H")->AddComponent<Host>();
+    int runs = 0;
+    auto handle = host->StartCoroutine([](int* n) -> Coroutine {
+        ++*n;
+        co_return;
+    }(&runs));
+    EXPECT_EQ(runs, 1);
+    host->StopCoroutine(handle);  // already over: nothing to stop
+    h.Step();
+    EXPECT_EQ(runs, 1);
+}
+
 TEST(Coroutines, RealtimeWaitIgnoresTimeScaleAndScaledWaitStops) {
     Harness h;
     auto* host = GameObject::Create("H")->AddComponent<Host>();

@@ -32,17 +32,18 @@ constexpr int64_t kTicksPerMinute = 600'000'000;
 // double ready, and a record of ON_GET_REWARD.
 class RewardPopupTest : public ::testing::Test {
 protected:
-    fwtest::CleanBus bus;
-    ServicesRig rig;
-    engine::AssetDatabase db{HOTPLATE_SOURCE_DIR "/assets"};
-    engine::EventSystem input{rig.harness().runtime()};
-    engine::GameObject* canvas = nullptr;
+    // Declared first so they outlive the rig: popups still open when it goes report to them.
     struct Got {
         RewardTable table;
         bool anim;
     };
     std::vector<Got> got;
     int topShows = 0;
+    fwtest::CleanBus bus;
+    ServicesRig rig;
+    engine::AssetDatabase db{HOTPLATE_SOURCE_DIR "/assets"};
+    engine::EventSystem input{rig.harness().runtime()};
+    engine::GameObject* canvas = nullptr;
 
     RewardPopupTest() {
         RegisterGameComponents();
