@@ -57,7 +57,8 @@ public:
     bool isRequestNetTime = false;
     engine::Ref<engine::GameObject> goldPassAnim;
 
-    // Canvas units per world unit: the spec's distances are for a camera 10 units high.
+    // Canvas units per world unit: the map's scatter, jump and ring distances are in world units of a
+    // camera 10 units high.
     static constexpr float kWorldUnit = 72;
     static constexpr float kMaskFallback = 2.5f;
     static constexpr int64_t kBankWindowSeconds = 129600;
