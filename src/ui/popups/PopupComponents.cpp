@@ -4,15 +4,20 @@
 #include "MyFramework/MyClickEvent.h"
 #include "engine/RectTransform.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/motion/SkeletonGraphic.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "ui/popups/EnergyBar.h"
 #include "ui/popups/GuideMask.h"
 #include "ui/popups/GuidePopup.h"
+#include "ui/popups/LosePopup.h"
 #include "ui/popups/PopupBase.h"
+#include "ui/popups/ResurrectionPopup.h"
 #include "ui/popups/RewardPopup.h"
 #include "ui/popups/TopBar.h"
 #include "ui/popups/TopBarInGame.h"
@@ -65,6 +70,41 @@ void RegisterPopupComponents() {
         .Field("title", &WinPopup::title)
         .Field("keyRewardItem", &WinPopup::keyRewardItem)
         .Field("keyRewardFill", &WinPopup::keyRewardFill);
+    r.Register<ResurrectionPopup>("ResurrectionPopup")
+        .Base<PopupBase>()
+        .Field("text_Title", &ResurrectionPopup::text_Title)
+        .Field("text_Info", &ResurrectionPopup::text_Info)
+        .Field("tog_Ad", &ResurrectionPopup::tog_Ad)
+        .Field("tog_Use", &ResurrectionPopup::tog_Use)
+        .Field("btn_Ok", &ResurrectionPopup::btn_Ok)
+        .Field("moreTime", &ResurrectionPopup::moreTime)
+        .Field("moreCustomer", &ResurrectionPopup::moreCustomer)
+        .Field("moreChance", &ResurrectionPopup::moreChance)
+        .Field("juicyBar", &ResurrectionPopup::juicyBar)
+        .Field("reward", &ResurrectionPopup::reward)
+        .Field("rwImgs", &ResurrectionPopup::rwImgs)
+        .Field("btn_BuyJuicy", &ResurrectionPopup::btn_BuyJuicy)
+        .Method("SetLoseType", &ResurrectionPopup::SetLoseType)
+        .Method("OnOkClick", &ResurrectionPopup::OnOkClick)
+        .Method("OnBuyJuicyClick", &ResurrectionPopup::OnBuyJuicyClick)
+        .Method("ShowView", &ResurrectionPopup::ShowView);
+    r.Register<LosePopup>("LosePopup")
+        .Base<PopupBase>()
+        .Field("text_Title", &LosePopup::text_Title)
+        .Field("icon_Target", &LosePopup::icon_Target)
+        .Field("text_Target", &LosePopup::text_Target)
+        .Field("icon_Limit", &LosePopup::icon_Limit)
+        .Field("limitMark", &LosePopup::limitMark)
+        .Field("kuang2", &LosePopup::kuang2)
+        .Field("btn_Replay", &LosePopup::btn_Replay)
+        .Field("btn_UseBoosts", &LosePopup::btn_UseBoosts)
+        .Field("pop", &LosePopup::pop)
+        .Field("heart", &LosePopup::heart)
+        .Field("girl", &LosePopup::girl)
+        .Field("chip", &LosePopup::chip)
+        .Field("loseTitle", &LosePopup::loseTitle)
+        .Method("SetLoseInfo", &LosePopup::SetLoseInfo)
+        .Method("OnReplayClick", &LosePopup::OnReplayClick);
     r.Register<EnergyBar>("EnergyBar")
         .Field("text_EnergyCount", &EnergyBar::text_EnergyCount)
         .Field("text_InfiEnergyTimer", &EnergyBar::text_InfiEnergyTimer)
