@@ -21,12 +21,13 @@ import restaurant0
 import popups
 import guide
 import level_hud
+import level_combo
 import mapscreen
 import levelpopup
 import winpopup
 
 ASSETS = os.path.normpath(os.path.join(HERE, "..", "..", "assets"))
-MODULES = [ui, rewards, customers, restaurant0, popups, guide, level_hud, mapscreen, levelpopup, winpopup]
+MODULES = [ui, rewards, customers, restaurant0, popups, guide, level_hud, level_combo, mapscreen, levelpopup, winpopup]
 
 
 def generate(root):
