@@ -21,13 +21,14 @@ import restaurant0
 import popups
 import guide
 import level_hud
+import level_combo
 import mapscreen
 import levelpopup
 import winpopup
 import losepopups
 
 ASSETS = os.path.normpath(os.path.join(HERE, "..", "..", "assets"))
-MODULES = [ui, rewards, customers, restaurant0, popups, guide, level_hud, mapscreen, levelpopup, winpopup, losepopups]
+MODULES = [ui, rewards, customers, restaurant0, popups, guide, level_hud, mapscreen, levelpopup, winpopup, losepopups, level_combo]
 
 
 def generate(root):
