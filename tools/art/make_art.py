@@ -29,6 +29,10 @@ import losepopups
 
 ASSETS = os.path.normpath(os.path.join(HERE, "..", "..", "assets"))
 MODULES = [ui, rewards, customers, restaurant0, popups, guide, level_hud, mapscreen, levelpopup, winpopup, losepopups, level_combo]
+import menus
+
+ASSETS = os.path.normpath(os.path.join(HERE, "..", "..", "assets"))
+MODULES = [ui, rewards, customers, restaurant0, popups, guide, level_hud, mapscreen, levelpopup, winpopup, menus]
 
 
 def generate(root):

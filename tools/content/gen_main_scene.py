@@ -194,6 +194,50 @@ dropdown = {"name": "tog_DropDown", "rect": {"anchor": "top-right", "pos": [-64,
                      round_button("btn_Setting", "icon_setting", "menu_settings", "OnSettingClick", "", size=72),
                      round_button("btn_Debug", "icon_debug", "menu_debug", "OnDebugModeClick", "", size=72)]}]}
 
+# The map drawer: a full-screen catcher of taps (live only while the panel is out) holding the panel,
+# which waits just past the right edge and slides in over the corner buttons.
+M = P + "MapBar/MapScroll/"
+MAP_BUTTONS = ["prefabs/maps/map0/map_button_0", "prefabs/maps/map1/map_button_locked_1",
+               "prefabs/maps/map1/map_button_coming"]
+
+
+def map_button(i, sprite):
+    return {"name": "btn_Map%d" % i, "rect": {"anchor": "center", "size": [220, 154]},
+            "components": {"Image": {"sprite": sprite, "preserveAspect": True, "raycastTarget": True},
+                           "Button": {"transition": "Scale",
+                                      "onClick": {"target": P + "MapBar", "method": "LoadMap", "args": [i]}}}}
+
+
+map_bar = {"name": "MapBar", "rect": {"anchor": "stretch"},
+           "components": {"Image": {"color": "#00000000", "raycastTarget": False},
+                          "MapBar": {"mapScroll": P + "MapBar/MapScroll",
+                                     "unlockedSp": ["prefabs/maps/map0/map_button_0", "prefabs/maps/map1/map_button_1"],
+                                     "lockedSp": ["prefabs/maps/map0/map_button_locked_0",
+                                                  "prefabs/maps/map1/map_button_locked_1"],
+                                     "comingSoon": "prefabs/maps/map1/map_button_coming"}},
+           "children": [
+               {"name": "MapScroll", "active": False,
+                "rect": {"anchorMin": [1, 0.5], "anchorMax": [1, 0.5], "pivot": [0, 0.5], "pos": [0, 0],
+                         "size": [300, 720]},
+                "components": {"Image": {"sprite": "prefabs/mainpanel/drawer_panel", "type": "Sliced",
+                                         "raycastTarget": True},
+                               "ScrollRect": {"content": M + "Viewport/Content", "viewport": M + "Viewport",
+                                              "horizontal": False, "vertical": True, "movementType": "Elastic"}},
+                "children": [
+                    {"name": "Title", "rect": {"anchor": "top", "pos": [12, -52], "size": [240, 56]},
+                     "components": {"Text": text(36), "LocalText": {"key": "main_maps"}}},
+                    {"name": "Viewport", "rect": {"anchor": "stretch", "pos": [12, -40], "size": [-40, -110]},
+                     "components": {"Image": {"color": "#FFFFFF00", "raycastTarget": False}, "RectMask2D": {}},
+                     "children": [
+                         {"name": "Content", "rect": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
+                                                      "pos": [0, 0], "size": [0, 540]},
+                          "components": {"GridLayoutGroup": {"cellSize": [220, 154], "spacing": [0, 22],
+                                                             "padding": [0, 0, 10, 10],
+                                                             "childAlignment": "UpperCenter",
+                                                             "constraint": "FixedColumnCount", "constraintCount": 1},
+                                         "ContentSizeFitter": {"verticalFit": "PreferredSize"}},
+                          "children": [map_button(i, sp) for i, sp in enumerate(MAP_BUTTONS)]}]}]}]}
+
 panel_refs = {"mask": P + "Mask", "rewardIcon": P + "RewardIcon", "expSp": "common/star_on",
               "text_exp": P + "Top/LevelBar/text_exp", "fill_Exp": P + "Top/LevelBar/fill_Exp",
               "text_Level": P + "Top/LevelBar/Star/text_Level", "text_Coins": P + "Top/CoinBar/text_Coins",
@@ -201,7 +245,7 @@ panel_refs = {"mask": P + "Mask", "rewardIcon": P + "RewardIcon", "expSp": "comm
               "buttonScroll": P + "ButtonScroll", "tog_DropDown": P + "tog_DropDown",
               "btn_Debug": P + "tog_DropDown/Content/btn_Debug", "scrollArrows": P + "ScrollArrows",
               "bankProgress": A + "bank_fill", "bankFull": A + "bank_full",
-              "goldPassAnim": P + "ButtonScroll/Viewport/Content/btn_GoldPass/Badge"}
+              "goldPassAnim": P + "ButtonScroll/Viewport/Content/btn_GoldPass/Badge", "_mapBar": P + "MapBar"}
 for row in SIDE:
     panel_refs[row[0]] = P + "ButtonScroll/Viewport/Content/" + row[0]
 
@@ -213,6 +257,7 @@ scene = {"children": [
              header, side_scroll, arrows, dropdown,
              corner_button("btn_MapList", "icon_maps", "main_maps", "OnMapListClick", "bottom-right", [-200, 76]),
              corner_button("btn_Shop", "icon_shop", "main_shop", "OnShowShopClick", "bottom-right", [-76, 76]),
+             map_bar,
              {"name": "RewardIcon", "active": False, "rect": {"anchor": "center", "size": [60, 60]},
               "components": {"Image": {"sprite": "common/coin", "raycastTarget": False}}},
              {"name": "Mask", "active": False, "rect": {"anchor": "stretch"},

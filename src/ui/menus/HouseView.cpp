@@ -12,6 +12,7 @@
 #include "state/SaveManager.h"
 #include "state/config/MapConfig.h"
 #include "state/save/RecordLists.h"
+#include "ui/menus/NewRestaurantPopup.h"
 
 namespace tw = engine::tween;
 
@@ -134,8 +135,17 @@ void HouseView::OnHouseClick() {
         Open("LevelPopup", false);
         return;
     }
-    // The unlock popup is handed this house by its own code when it exists.
-    Open("NewRestaurantPopup", false);
+    engine::GameObject* go = Open("NewRestaurantPopup", false);
+    auto* popup = go ? go->GetComponent<NewRestaurantPopup>() : nullptr;
+    if (!popup) return;
+    popup->ViewRestaurant(houseIndex, newImage);
+    engine::Ref<HouseView> self = this;
+    popup->onUnlock = [self](int totalRes) {
+        if (self)
+            self->OnUnlockRestaurant(totalRes);
+        else
+            EventMgr::TriggerEvent(EventType::TOP_SHOW_DEFAULT);
+    };
 }
 
 void HouseView::OnUnlockRestaurant(int totalRes) {

@@ -24,6 +24,7 @@
 #include "state/GlobalValues.h"
 #include "state/SaveManager.h"
 #include "ui/menus/HouseView.h"
+#include "ui/menus/MapBar.h"
 #include "ui/menus/MapView.h"
 #include "ui/popups/GuidePopup.h"
 #include "ui/popups/GuideStep.h"
@@ -85,6 +86,12 @@ void MainPanel::Start() {
         }
     }
     isShowLevelUp = false;
+    if (_mapBar) {
+        engine::Ref<MainPanel> self = this;
+        _mapBar->onLoadMap = [self] {
+            if (self) self->LoadMap();
+        };
+    }
     LoadMap();
     if (mask) mask->SetActive(true);
     AudioMgr::Instance().PlayMusic("bgm_main", true);
@@ -328,8 +335,11 @@ void MainPanel::OnShowShopClick() {
 }
 
 void MainPanel::OnMapListClick() {
-    // The map drawer opens itself from its own button once it exists.
-    engine::Log::Warning("map screen: no map drawer");
+    if (!_mapBar) {
+        engine::Log::Warning("map screen: no map drawer");
+        return;
+    }
+    _mapBar->ShowScroll();
 }
 
 void MainPanel::OnDebugModeClick() {

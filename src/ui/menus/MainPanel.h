@@ -22,6 +22,7 @@ class Sprite;
 class Text;
 class Toggle;
 }  // namespace engine
+class MapBar;
 class MapView;
 
 // The map screen: the header with level, experience, coins and diamonds; the selected map with
@@ -47,7 +48,7 @@ public:
         btn_HappyShopping, btn_GoldPass, btn_Task, btn_DeliciousPack;
     std::shared_ptr<const engine::Sprite> bankProgress, bankFull;
     engine::Ref<engine::GameObject> scrollArrows;
-    engine::Ref<engine::GameObject> _mapBar;
+    engine::Ref<MapBar> _mapBar;
 
     float scale = 1;
     engine::Ref<engine::GameObject> currMap;

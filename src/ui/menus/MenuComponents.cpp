@@ -16,8 +16,11 @@
 #include "ui/menus/LevelPage.h"
 #include "ui/menus/LevelPopup.h"
 #include "ui/menus/MainPanel.h"
+#include "ui/menus/MapBar.h"
 #include "ui/menus/MapView.h"
 #include "ui/menus/MenuFieldCodecs.h"
+#include "ui/menus/NewRestaurantPopup.h"
+#include "ui/menus/SettingPopup.h"
 #include "ui/popups/PopupComponents.h"
 
 void RegisterMenuComponents() {
@@ -39,6 +42,27 @@ void RegisterMenuComponents() {
         .Method("OnHouseClick", &HouseView::OnHouseClick)
         .Method("OnUnlockRestaurant", &HouseView::OnUnlockRestaurant);
     r.Register<MapView>("MapView");
+    r.Register<MapBar>("MapBar")
+        .Field("mapScroll", &MapBar::mapScroll)
+        .Field("unlockedSp", &MapBar::unlockedSp)
+        .Field("lockedSp", &MapBar::lockedSp)
+        .Field("comingSoon", &MapBar::comingSoon)
+        .Method("ShowScroll", &MapBar::ShowScroll)
+        .Method("HideScroll", &MapBar::HideScroll)
+        .Method("LoadMap", &MapBar::LoadMap);
+    r.Register<NewRestaurantPopup>("NewRestaurantPopup")
+        .Base<PopupBase>()
+        .Field("btn_Find", &NewRestaurantPopup::btn_Find)
+        .Field("btn_Open", &NewRestaurantPopup::btn_Open)
+        .Field("text_Key", &NewRestaurantPopup::text_Key);
+    r.Register<SettingPopup>("SettingPopup")
+        .Base<PopupBase>()
+        .Field("tog_Music", &SettingPopup::tog_Music)
+        .Field("tog_Effect", &SettingPopup::tog_Effect)
+        .Field("tog_Vibrate", &SettingPopup::tog_Vibrate)
+        .Field("btn_DiscardMode", &SettingPopup::btn_DiscardMode)
+        .Field("discardImg", &SettingPopup::discardImg)
+        .Method("ShowView", &SettingPopup::ShowView);
     r.Register<MainPanel>("MainPanel")
         .Field("text_exp", &MainPanel::text_exp)
         .Field("fill_Exp", &MainPanel::fill_Exp)

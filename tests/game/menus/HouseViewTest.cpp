@@ -74,7 +74,7 @@ TEST_F(Houses, ClicksOpenTheRestaurantTheUnlockOrTheNotice) {
     EXPECT_EQ(values().SelectRestaurant, 0);
     EXPECT_NE(engine::GameObject::FindInScenes("Canvas/LevelPopup(Clone)"), nullptr);
     House(2)->OnHouseClick();
-    EXPECT_TRUE(Logged("\"NewRestaurantPopup\""));
+    EXPECT_NE(engine::GameObject::FindInScenes("Canvas/NewRestaurantPopup(Clone)"), nullptr);
     EXPECT_EQ(values().SelectRestaurant, 0);
 }
 
