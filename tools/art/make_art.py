@@ -26,13 +26,14 @@ import mapscreen
 import levelpopup
 import winpopup
 import losepopups
-
-ASSETS = os.path.normpath(os.path.join(HERE, "..", "..", "assets"))
-MODULES = [ui, rewards, customers, restaurant0, popups, guide, level_hud, mapscreen, levelpopup, winpopup, losepopups, level_combo]
 import menus
+import upgrades
 
 ASSETS = os.path.normpath(os.path.join(HERE, "..", "..", "assets"))
-MODULES = [ui, rewards, customers, restaurant0, popups, guide, level_hud, mapscreen, levelpopup, winpopup, menus]
+MODULES = [
+    ui, rewards, customers, restaurant0, popups, guide, level_hud, level_combo, mapscreen, levelpopup, winpopup,
+    losepopups, menus, upgrades,
+]
 
 
 def generate(root):

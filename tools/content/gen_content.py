@@ -381,7 +381,19 @@ def write_soon(S, keys):
          ' "restaurants": [0, 1, 2, 3]}\n')
 
 
+def write_key_packs():
+    # The row of key packs the win popup pays and the restaurant popup's badge counts towards.
+    steps = [(10, [(1, 300), (0, 10)]), (15, [(1, 500), (0, 15), (11, 1)]), (20, [(1, 800), (0, 20), (10, 1)]),
+             (25, [(1, 1000), (0, 25), (4, 1)]), (30, [(1, 1500), (0, 30), (9, 30)])]
+    items = ["  {\"targetKeys\": %d, \"icon\": \"prefabs/popups/win_keybox\", \"rewards\": %s}" % (
+        k, j([{"type": t, "num": n} for t, n in rewards])) for k, rewards in steps]
+    dump(os.path.join(CFG, "dailyreward/KeyPackConfig.json"),
+         '{"type": "KeyPackConfig", "$comment": "the key packs: keys collected in won tiers fill them in turn",\n'
+         ' "items": [\n%s\n ]}\n' % ",\n".join(items))
+
+
 def main():
+    write_key_packs()
     S, keys = r0_end()
     for r in (1, 2, 3):
         d = R[r]

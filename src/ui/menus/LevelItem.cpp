@@ -67,6 +67,10 @@ void LevelItem::SetIndex(int index) {
 }
 
 void LevelItem::OnItemValueChanged(int column, bool isOn) {
+    if (isOn && holdFullBox && _boxInfo && _boxInfo->index == column) {
+        OnBoxClick();
+        return;
+    }
     if (isOn) onItemSelected.Invoke(levelItemIndex * 3 + column);
 }
 
@@ -147,6 +151,11 @@ void LevelItem::SetBox(int column, int current, int total) {
     // Enough keys (also more than the box asks for): it opens by itself.
     if (current >= total) {
         if (anim) anim->SetAnimation(0, "Idle", true);
+        if (holdFullBox) {
+            // Its tap opens it.
+            if (engine::Toggle* t = ToggleAt(column)) t->SetInteractable(true);
+            return;
+        }
         engine::Ref<LevelItem> self = this;
         tw::DelayedCall(this, 0.3f, [self] {
             if (self) self->OnBoxClick();

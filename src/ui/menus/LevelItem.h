@@ -33,6 +33,8 @@ public:
     engine::Event<int> onItemSelected;
     int levelItemIndex = 0;
     std::optional<BoxInfo> _boxInfo;
+    // A full box waits for its tap (a tutorial points at it) instead of opening by itself.
+    bool holdFullBox = false;
 
     const char* TypeName() const override { return "LevelItem"; }
     std::unique_ptr<engine::Component> Clone() const override { return CloneAs(*this); }

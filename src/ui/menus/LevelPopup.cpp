@@ -1,5 +1,6 @@
 #include "ui/menus/LevelPopup.h"
 
+#include <climits>
 #include <exception>
 
 #include "MyFramework/AudioMgr.h"
@@ -7,6 +8,7 @@
 #include "MyFramework/FingerMask.h"
 #include "MyFramework/LocalText.h"
 #include "MyFramework/LocalizationMgr.h"
+#include "MyFramework/MyClickEvent.h"
 #include "MyFramework/Util.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -21,17 +23,27 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "state/BoostType.h"
 #include "state/GameManager.h"
 #include "state/GlobalValues.h"
 #include "state/SaveManager.h"
+#include "state/config/FoodConfig.h"
 #include "state/config/KeyPackConfig.h"
+#include "state/config/LevelBoxRewardConfig.h"
+#include "state/config/MapConfig.h"
+#include "state/config/MechineConfig.h"
 #include "state/save/KeyRewardData.h"
 #include "state/save/RecordLists.h"
+#include "ui/menus/BoostItem.h"
+#include "ui/menus/FoodMechineItem.h"
+#include "ui/menus/FoodPage.h"
 #include "ui/menus/LevelItem.h"
 #include "ui/menus/LevelPage.h"
 #include "ui/menus/MenuCalls.h"
+#include "ui/menus/UpgradeRules.h"
 #include "ui/popups/GuidePopup.h"
 #include "ui/popups/GuideStep.h"
+#include "ui/popups/RewardPopup.h"
 
 namespace tw = engine::tween;
 using engine::tween::Ease;
@@ -144,6 +156,8 @@ void LevelPopup::InitAdapt() {
         return;
     }
     const bool noCoinGoal = values.LoseGameData->levelConfig.winTarget.coin <= 0;
+    // The level tab may never have been on, so its list and page are put away here.
+    ShowTab(tog_Level.Get(), levelScroll.Get(), levelPage.Get(), false);
     engine::Toggle* tab = noCoinGoal ? tog_Mechine.Get() : tog_Food.Get();
     if (tab) tab->SetIsOn(true);
     const std::string tip = noCoinGoal ? "tip_better_appliances" : "tip_upgrade_ingredients";
@@ -267,17 +281,11 @@ void LevelPopup::OnTogLevelValueChanged(bool isOn) {
 }
 
 void LevelPopup::OnTogFoodValueChanged(bool isOn) {
-    ShowTab(tog_Food.Get(), foodScroll.Get(), foodPage.Get(), isOn);
-    if (!isOn) return;
-    EventMgr::TriggerEvent(EventType::TOP_SHOW_COIN);
-    Pulse(tog_Food.Get(), foodWave);
+    ShowGridTab(false, isOn);
 }
 
 void LevelPopup::OnTogMechineValueChanged(bool isOn) {
-    ShowTab(tog_Mechine.Get(), mechineScroll.Get(), mechinePage.Get(), isOn);
-    if (!isOn) return;
-    EventMgr::TriggerEvent(EventType::TOP_SHOW_COIN);
-    Pulse(tog_Mechine.Get(), mechineWave);
+    ShowGridTab(true, isOn);
 }
 
 void LevelPopup::OnKeyPackClick() {
@@ -318,12 +326,514 @@ void LevelPopup::OnCloseClick() {
     PopupBase::OnCloseClick();
 }
 
+// ---- the tutorials ----
+
+namespace {
+
+std::string T(const char* key) {
+    return LocalizationMgr::Instance().GetValue(key);
+}
+
+engine::GameObject* FindDeep(engine::GameObject* root, const std::string& name) {
+    if (!root) return nullptr;
+    for (const auto& c : root->children()) {
+        if (c->name() == name) return c.get();
+        if (engine::GameObject* g = FindDeep(c.get(), name)) return g;
+    }
+    return nullptr;
+}
+
+engine::GameObject* Go(const engine::Component* c) {
+    return c ? c->gameObject() : nullptr;
+}
+
+engine::RectTransform* Rect(engine::GameObject* g) {
+    return g ? g->rectTransform() : nullptr;
+}
+
+}  // namespace
+
+bool LevelPopup::BoxGuideDue() const {
+    // Both tutorials are about the first restaurant's list, so they only count while it is shown.
+    if (selectIndex != 0) return false;
+    auto& save = GameManager::Instance().SaveManager();
+    auto config = Values().GetMapConfig(0);
+    if (!config) return false;
+    int tier = 0;
+    const int P = Values().GetCurrentLevel(tier);
+    const int keys = save.GameData.keyCount;
+    const RestaurantData& first = save.GetRestaurantData(0, 0);
+    if (P == 9 && tier == 0 && !config->boxes.empty()) {
+        const bool open =
+            first.boxDataList && !first.boxDataList->empty() && first.boxDataList->front().isBoxOpen;
+        if (!open && keys == config->boxes.front().totalKeyCount) return true;
+    }
+    return P == 15 && !first.isResBoxOpen && keys == config->totalKeyCount;
+}
+
+bool LevelPopup::FingerDue() {
+    if (!_mapConfig || _mapConfig->configs.empty()) return false;
+    GameProgressData& progress = GameManager::Instance().SaveManager().GameData;
+    const int current = Values().TotalResIndex(progress.currMap, progress.GetCurrentResIndex());
+    return selectIndex == current && !Data().isResBoxOpen && progress.keyCount == _mapConfig->totalKeyCount;
+}
+
+void LevelPopup::ShowFinger(engine::RectTransform* target) {
+    if (!fingerMask || !target) return;
+    fingerMask->gameObject()->SetActive(true);
+    fingerMask->SetTarget(target);
+}
+
+void LevelPopup::GuideDone() {
+    if (!opening_) ShowMask(false);
+}
+
 void LevelPopup::CheckGuide() {
+    if (opening_) return;  // the box's own opening owns the screen
+    if (!levelPage || !levelPage->activeSelf()) {
+        ShowMask(false);
+        // No tutorial will point at a held box: it opens as it would have.
+        if (boxGuideDue_ && plan_.BoxFull()) EventMgr::TriggerEvent(EventType::LEVEL_OPEN_BOX);
+        return;
+    }
+    auto& gm = GameManager::Instance();
+    SaveManager& save = gm.SaveManager();
+    TimeData& time = save.TimeData;
+    int tier = 0;
+    const int P = Values().GetCurrentLevel(tier);
+    const bool fresh = tier == 0;
+    if (P == 4 && fresh) {
+        const RestaurantData& first = save.GetRestaurantData(0, 0);
+        auto level = [&first](size_t i) {
+            return first.mechineDataList && i < first.mechineDataList->size()
+                       ? (*first.mechineDataList)[i].currLevel
+                       : 0;
+        };
+        if (!time.levelGuide1 && level(0) == 0 && level(1) == 0) {
+            time.levelGuide1 = true;
+            ApplianceGuide();
+            return;
+        }
+    } else if (P == 7 && fresh) {
+        if (!time.levelGuide2) {
+            time.levelGuide2 = true;
+            ReplayGuide();
+            return;
+        }
+    } else if (P == 9 && fresh) {
+        if (BoxGuideDue()) {
+            ScrollToCurrentLevel(3, 0.3f);
+            engine::Ref<LevelPopup> self = this;
+            tw::DelayedCall(this, 0.3f, [self] {
+                if (self) self->BoxGuide(9, "");
+            });
+            return;
+        }
+    } else if (P == 11 && fresh && !time.levelGuide3) {
+        FreeBoostGuide(static_cast<int>(BoostType::UltraCooker));
+        return;
+    }
+    if (P == 15 && BoxGuideDue()) {
+        BoxGuide(15, T("guide_gift_box"));
+        return;
+    }
+    // The current restaurant's full restaurant box, in its own list.
+    if (FingerDue()) {
+        const int q = _mapConfig->totalKeyCount - _mapConfig->configs.front().levelIndex;
+        if (engine::GameObject* cell = CellAt(q)) {
+            ShowMask(false);
+            ShowFinger(cell->rectTransform());
+            return;
+        }
+    }
+    if (fresh) {
+        struct Later {
+            int level;
+            bool TimeData::*flag;
+            BoostType boost;
+        };
+        static const Later kLater[] = {{26, &TimeData::levelGuide4, BoostType::InstantCook},
+                                       {32, &TimeData::levelGuide5, BoostType::ComboTwist},
+                                       {36, &TimeData::levelGuide6, BoostType::DoublePrice},
+                                       {40, &TimeData::levelGuide7, BoostType::AutoFeed}};
+        for (const Later& l : kLater)
+            if (P == l.level && !(time.*(l.flag))) {
+                FreeBoostGuide(static_cast<int>(l.boost));
+                return;
+            }
+    }
     ShowMask(false);
 }
 
+void LevelPopup::ApplianceGuide() {
+    GuidePopup* guide = GuidePopup::CreateGuide(gameObject()->parent());
+    if (!guide) {
+        ShowMask(false);
+        return;
+    }
+    FoodMechineItem* row = _mechineItems.empty() ? nullptr : _mechineItems.front().Get();
+    engine::GameObject* pan = row ? row->Cell(0) : nullptr;
+    engine::GameObject* plate = row ? row->Cell(1) : nullptr;
+    FoodPage* page = MechinePageOf();
+    engine::GameObject* upgrade = page ? Go(page->btn_Upgrade.Get()) : nullptr;
+    engine::GameObject* content = mechinePage ? mechinePage->Find("CanvasGroup/UnlockView/Content") : nullptr;
+    guide->Append(GuideStep::DOStep()
+                      .SetStep(T("guide_upgrade_appliances"), Go(tog_Mechine.Get()), TextPosition::Top_Right,
+                               TextEmotion::Happy)
+                      .SetShowFinger(true)
+                      .SetPointType(PointerType::PointClick));
+    guide->Append(GuideStep::DOStep()
+                      .SetStep(T("guide_select_pan"), pan, TextPosition::Bottom_Right, TextEmotion::Happy)
+                      .SetShowFinger(true)
+                      .SetPointType(PointerType::PointClick));
+    guide->Append(GuideStep::DOStep()
+                      .SetStep(T("guide_upgrading_help"), TextPosition::Bottom_Left, TextEmotion::Happy)
+                      .AddRoll(Rect(content)));
+    guide->Append(GuideStep::DOStep()
+                      .SetStep(T("guide_upgrade_pan"), upgrade, TextPosition::Top_Left, TextEmotion::Happy)
+                      .SetShowFinger(true)
+                      .SetFingerPosition(FingerPosition::Top_Right)
+                      .SetPointType(PointerType::PointClick));
+    guide->Append(GuideStep::DOStep()
+                      .SetStep(T("guide_select_plate"), plate, TextPosition::Bottom_Right, TextEmotion::Happy)
+                      .SetShowFinger(true));
+    guide->Append(GuideStep::DOStep()
+                      .SetStep(T("guide_upgrade_plate"), upgrade, TextPosition::Top_Left, TextEmotion::Happy)
+                      .SetShowFinger(true)
+                      .SetFingerPosition(FingerPosition::Top_Right)
+                      .SetPointType(PointerType::PointClick));
+    guide->Append(GuideStep::DOStep()
+                      .SetStep(Go(tog_Level.Get()), true, FingerPosition::Bottom_Right)
+                      .SetPointType(PointerType::PointClick));
+    engine::Ref<LevelPopup> self = this;
+    guide->OnComplete([self] {
+        if (self) self->GuideDone();
+    });
+}
+
+void LevelPopup::ReplayGuide() {
+    GuidePopup* guide = GuidePopup::CreateGuide(gameObject()->parent());
+    LevelPage* page = Page();
+    if (!guide || !page) {
+        ShowMask(false);
+        return;
+    }
+    guide->Append(GuideStep::DOStep()
+                      .SetStep(T("guide_replay"), CellAt(6), TextPosition::Top_Right, TextEmotion::Happy)
+                      .SetShowFinger(true)
+                      .SetPointType(PointerType::PointClick));
+    GuideStep play = GuideStep::DOStep().SetStep(T("guide_win_tier2"), Go(page->btn_Play.Get()),
+                                                 TextPosition::Middle_Left, TextEmotion::Happy);
+    if (page->keys.size() > 1) play.AddRoll(Rect(page->keys[1].Get()));
+    guide->Append(play.SetPointType(PointerType::PointClick));
+    engine::Ref<LevelPopup> self = this;
+    guide->OnComplete([self] {
+        if (self) self->GuideDone();
+    });
+}
+
+void LevelPopup::BoxGuide(int position, const std::string& text) {
+    GuidePopup* guide = GuidePopup::CreateGuide(gameObject()->parent());
+    engine::GameObject* cell = CellAt(position);
+    if (!guide || !cell) {
+        ShowMask(false);
+        EventMgr::TriggerEvent(EventType::LEVEL_OPEN_BOX);  // the held box opens anyway
+        return;
+    }
+    GuideStep step = text.empty() ? GuideStep::DOStep().SetStep(cell, true, FingerPosition::Bottom_Right)
+                                  : GuideStep::DOStep()
+                                        .SetStep(text, cell, TextPosition::Bottom_Right, TextEmotion::Happy)
+                                        .SetShowFinger(true);
+    step.SetPointType(PointerType::PointClick);
+    // The held box opens with the tap on it.
+    step.onComplete = [] { EventMgr::TriggerEvent(EventType::LEVEL_OPEN_BOX); };
+    guide->Append(std::move(step));
+    engine::Ref<LevelPopup> self = this;
+    guide->OnComplete([self] {
+        if (self) self->GuideDone();
+    });
+}
+
+void LevelPopup::FreeBoostGuide(int boost) {
+    LevelPage* page = Page();
+    const BoostType type = static_cast<BoostType>(boost);
+    BoostItem* cell = nullptr;
+    if (page) switch (type) {
+            case BoostType::UltraCooker:
+                cell = page->_boostItems.ultraCooker.Get();
+                break;
+            case BoostType::InstantCook:
+                cell = page->_boostItems.instantCook.Get();
+                break;
+            case BoostType::ComboTwist:
+                cell = page->_boostItems.comboTwist.Get();
+                break;
+            case BoostType::DoublePrice:
+                cell = page->_boostItems.doublePrice.Get();
+                break;
+            default:
+                cell = page->_boostItems.autoFeed.Get();
+                break;
+        }
+    GuidePopup* guide = GuidePopup::CreateGuide(gameObject()->parent());
+    if (!guide || !cell) {
+        ShowMask(false);
+        return;
+    }
+    if (type == BoostType::AutoFeed)
+        if (auto* scroll = levelPage->GetComponentInChildren<engine::ScrollRect>(true))
+            scroll->SetHorizontalNormalizedPosition(1);
+    engine::Ref<BoostItem> cellRef = cell;
+    if (cell->btn_Add) cell->btn_Add->SetInteractable(false);
+    guide->Append(GuideStep::DOStep()
+                      .SetStep(T("guide_try_boosts"), TextPosition::Top_Center, TextEmotion::Happy)
+                      .AddRoll(cell->gameObject()->rectTransform()));
+    engine::Ref<LevelPopup> self = this;
+    guide->OnComplete([self, cellRef, type] {
+        if (!self) return;
+        if (cellRef && cellRef->btn_Add) cellRef->btn_Add->SetInteractable(true);
+        engine::GameObject* parent = self->gameObject()->parent();
+        engine::GameObject* free = Util::CreatePopup("FreeBoostPopup", parent);
+        if (!free) {
+            engine::Log::Warning("FreeBoostPopup is missing: no free boosts");
+            ShowMissingTip(parent);
+            self->ShowMask(false);
+            return;
+        }
+        CallPopupMethod(free, "SetBoostType", type);
+        // The flag rides on the save that grants the boosts, so the two reach the disk together.
+        SaveManager& save = GameManager::Instance().SaveManager();
+        auto flag = [&save, type]() -> bool& {
+            switch (type) {
+                case BoostType::UltraCooker:
+                    return save.TimeData.levelGuide3;
+                case BoostType::InstantCook:
+                    return save.TimeData.levelGuide4;
+                case BoostType::ComboTwist:
+                    return save.TimeData.levelGuide5;
+                case BoostType::DoublePrice:
+                    return save.TimeData.levelGuide6;
+                default:
+                    return save.TimeData.levelGuide7;
+            }
+        };
+        flag() = true;
+        auto last = [self, cellRef] {
+            if (!self) return;
+            GuidePopup* g = GuidePopup::CreateGuide(self->gameObject()->parent());
+            if (!g || !cellRef) {
+                self->GuideDone();
+                return;
+            }
+            g->Append(GuideStep::DOStep()
+                          .SetStep(T("guide_select_boosts"), cellRef->gameObject(), TextPosition::Top_Center,
+                                   TextEmotion::Happy)
+                          .SetShowFinger(true)
+                          .SetPointType(PointerType::PointClick));
+            g->OnComplete([self] {
+                if (self) self->GuideDone();
+            });
+        };
+        if (auto* base = free->GetComponent<PopupBase>()) base->onComplete = last;
+        engine::Ref<engine::GameObject> freeRef = free;
+        tw::DelayedCall(self.Get(), 0.5f, [self, freeRef] {
+            if (!self || !freeRef) return;
+            GuidePopup* g = GuidePopup::CreateGuide(self->gameObject()->parent());
+            if (!g) return;
+            g->Append(GuideStep::DOStep()
+                          .SetStep(T("guide_collect_boosts"), FindDeep(freeRef.Get(), "btn_Get"),
+                                   TextPosition::Top_Left, TextEmotion::Happy)
+                          .SetShowFinger(true)
+                          .SetPointType(PointerType::PointClick));
+        });
+    });
+}
+
+std::optional<RewardTable> LevelPopup::BoxRewards(int restaurant, int box) {
+    auto config = Values().loader().Load<LevelBoxRewardConfig>(
+        "configs/levelboxreward/res" + std::to_string(restaurant), "Reward" + std::to_string(box));
+    if (!config) return std::nullopt;
+    RewardTable table;
+    // A kind listed twice pays both amounts.
+    for (const AccountReward& r : config->rewards) table.Add(r.type, r.num);
+    return table;
+}
+
 void LevelPopup::UnlockCurrentBox() {
-    engine::Log::Info("restaurant popup: box " + std::to_string(currLockedBox) + " is ready to open");
+    if (opening_ || !_mapConfig || !gameObject()->activeSelf()) {
+        engine::Log::Warning("restaurant popup: a box is opening already or the popup is not shown");
+        return;
+    }
+    RestaurantData& record = Data();
+    const int keys = GameManager::Instance().SaveManager().GameData.keyCount;
+    const int boxes = static_cast<int>(_mapConfig->boxes.size());
+    const bool keyBox = currLockedBox >= 0 && currLockedBox < boxes && record.boxDataList &&
+                        currLockedBox < static_cast<int>(record.boxDataList->size()) &&
+                        !(*record.boxDataList)[static_cast<size_t>(currLockedBox)].isBoxOpen;
+    const int total = keyBox ? _mapConfig->boxes[static_cast<size_t>(currLockedBox)].totalKeyCount
+                             : _mapConfig->totalKeyCount;
+    // Only the full box the list ends at opens; the restaurant box only once.
+    if (!plan_.EndsAtBox() || keys < total || (!keyBox && record.isResBoxOpen)) {
+        engine::Log::Warning("restaurant popup: no full box to open");
+        return;
+    }
+    opening_ = true;
+    const int box = keyBox ? currLockedBox : boxes;
+    if (!keyBox) currLockedBox = static_cast<int>(record.boxDataList ? record.boxDataList->size() : 0);
+
+    ShowMask(true);
+    const int last = static_cast<int>(plan_.cells.size()) - 1;
+    engine::Ref<LevelItem> row = last >= 0 && last / 3 < static_cast<int>(_levelItems.size())
+                                     ? _levelItems[static_cast<size_t>(last / 3)]
+                                     : engine::Ref<LevelItem>();
+    const int column = last % 3;
+    PlaySound("chapter_box");
+    if (row)
+        if (engine::SkeletonGraphic* anim = row->BoxAnim(column)) anim->SetAnimation(0, "Ready", false);
+    engine::Ref<LevelPopup> self = this;
+    tw::DelayedCall(this, 0.3f, [row, column] {
+        if (!row) return;
+        if (engine::ParticleSystem* boom = row->BoxBoom(column)) {
+            boom->gameObject()->SetActive(true);
+            boom->Stop(true);
+            boom->Play();
+            // The burst outlives the hidden cell.
+            if (engine::GameObject* cell = row->Cell(column))
+                boom->gameObject()->SetParent(cell->parent(), true);
+        }
+        SetActive(row->Cell(column), false);
+    });
+    tw::DelayedCall(this, 0.6f, [self, keyBox, box] {
+        if (!self) return;
+        RestaurantData& rec = self->Data();
+        // The opened flag goes into the same save as the rewards, so a stop before it loses neither.
+        auto markOpened = [&rec, keyBox, box] {
+            if (keyBox)
+                (*rec.boxDataList)[static_cast<size_t>(box)].isBoxOpen = true;
+            else
+                rec.isResBoxOpen = true;
+        };
+        std::optional<RewardTable> rewards = BoxRewards(self->selectIndex, box);
+        if (!rewards) {
+            engine::Log::Error("restaurant popup: no reward asset Reward" + std::to_string(box) +
+                               " of restaurant " + std::to_string(self->selectIndex) +
+                               "; the box opens without rewards");
+            markOpened();
+            GameManager::Instance().SaveManager().SaveGameData();
+            self->AfterBoxClaim(!keyBox, box);
+            return;
+        }
+        markOpened();
+        RewardPopup::ShowReward(self->gameObject()->parent())
+            ->SetReward(*rewards)
+            ->CanShowRewardAnim(true)
+            ->OnClaimComplete([self, keyBox, box] {
+                if (self) self->AfterBoxClaim(!keyBox, box);
+            });
+        self->HideSelf();
+    });
+}
+
+void LevelPopup::AfterBoxClaim(bool restaurantBox, int box) {
+    auto& gm = GameManager::Instance();
+    GameProgressData& progress = gm.SaveManager().GameData;
+    const int map = std::max(0, Values().SelectMap);
+    const int current = GrowToIndex(progress.mapList, static_cast<size_t>(map)).currRestaurant;
+    if (restaurantBox && gm.LocalResIndex(selectIndex) == current) {
+        opening_ = false;
+        EventMgr::TriggerEvent(EventType::CLICK_RESTAURANT, static_cast<int32_t>(current + 1));
+        engine::Destroy(gameObject());
+        return;
+    }
+    ShowView();
+    if (restaurantBox) {
+        // An older restaurant's box leaves the list.
+        int levels = static_cast<int>(_mapConfig->configs.size());
+        for (const auto& b : _mapConfig->boxes) levels += static_cast<int>(b.configs.size());
+        if (levels % 3 != 0) {
+            if (!_levelItems.empty() && _levelItems.back()) {
+                SetActive(_levelItems.back()->Cell(levels % 3), false);
+                SetActive(_levelItems.back()->Light(levels % 3), false);
+            }
+        } else if (!_levelItems.empty()) {
+            if (_levelItems.back()) engine::Destroy(_levelItems.back()->gameObject());
+            _levelItems.pop_back();
+            SetContentHeight();
+        }
+        plan_.end = LevelList::End::LastLevel;
+        if (!plan_.cells.empty() && plan_.cells.back().look == LevelList::Look::Box) plan_.cells.pop_back();
+        opening_ = false;
+        FindLevel(-1);
+        ShowMask(false);
+        return;
+    }
+    (void)box;
+    engine::Ref<LevelPopup> self = this;
+    tw::DelayedCall(this, 0.3f, [self] {
+        if (self) self->UnlockBoxAnim();
+    });
+}
+
+void LevelPopup::UnlockBoxAnim() {
+    if (!_mapConfig) return;
+    const int position = static_cast<int>(plan_.cells.size()) - 1;  // the box's cell
+    const int keys = GameManager::Instance().SaveManager().GameData.keyCount;
+    // The list as it stands now that the box is open: its levels, then the next box.
+    LevelList::Plan plan = LevelList::Build(*_mapConfig, Data(), keys);
+    const int box = currLockedBox;
+    engine::Ref<LevelPopup> self = this;
+    tw::DelayedCall(this, 0.6f, [self, box, position, plan] {
+        if (self) self->RevealStep(box, position, static_cast<size_t>(position), plan);
+    });
+}
+
+void LevelPopup::RevealStep(int box, int position, size_t next, LevelList::Plan plan) {
+    const LevelSprites& sp = _LevelSprites;
+    const bool done =
+        next >= plan.cells.size() || plan.cells[next].look == LevelList::Look::Box ||
+        next >= static_cast<size_t>(position) + _mapConfig->boxes[static_cast<size_t>(box)].configs.size();
+    if (!done) {
+        const int p = static_cast<int>(next);
+        if (p / 3 >= static_cast<int>(_levelItems.size())) {
+            AddRow();
+            SetContentHeight();
+        }
+        LevelItem* row = _levelItems[static_cast<size_t>(p / 3)].Get();
+        const LevelList::Cell& cell = plan.cells[next];
+        if (row) {
+            if (p == position) {
+                row->ShowSetCurrent(p % 3, cell.number, sp.currBag);
+                SelectCell(p);
+                if (engine::GameObject* c = row->Cell(p % 3))
+                    if (auto* click = c->GetComponent<MyClickEvent>())
+                        engine::Destroy(static_cast<engine::Component*>(click));
+            } else {
+                row->ShowSetLocked(p % 3, cell.number, sp.lockedBag);
+            }
+        }
+        engine::Ref<LevelPopup> self = this;
+        tw::DelayedCall(this, 0.1f, [self, box, position, next, plan] {
+            if (self) self->RevealStep(box, position, next + 1, plan);
+        });
+        return;
+    }
+    ++currLockedBox;
+    plan_ = plan;
+    plan_.currLockedBox = currLockedBox;
+    opening_ = false;
+    if (plan.EndsAtBox() && next < plan.cells.size()) {
+        const int p = static_cast<int>(next);
+        if (p / 3 >= static_cast<int>(_levelItems.size())) {
+            AddRow();
+            SetContentHeight();
+        }
+        if (LevelItem* row = _levelItems[static_cast<size_t>(p / 3)].Get()) {
+            if (engine::SkeletonGraphic* anim = row->BoxAnim(p % 3))
+                anim->SetSkin(plan.end == LevelList::End::RestaurantBox ? "restaurant" : "default");
+            row->SetBox(p % 3, plan.boxCurrent, plan.boxTotal);
+        }
+    }
+    ShowMask(false);
 }
 
 // ---- the level list ----
@@ -365,6 +875,7 @@ LevelItem* LevelPopup::AddRow() {
     auto* levelItem = row->GetComponent<LevelItem>();
     if (!levelItem) return nullptr;
     levelItem->SetIndex(static_cast<int>(_levelItems.size()));
+    levelItem->holdFullBox = boxGuideDue_;
     _levelItems.push_back(levelItem);
     return levelItem;
 }
@@ -393,6 +904,7 @@ void LevelPopup::InitLevelScroll() {
     const int keys = gm.SaveManager().GameData.keyCount;
     plan_ = LevelList::Build(*_mapConfig, Data(), keys);
     currLockedBox = plan_.currLockedBox;
+    boxGuideDue_ = BoxGuideDue() || (plan_.end == LevelList::End::RestaurantBox && FingerDue());
 
     // The result of the last won tier, when it was won here.
     const auto& win = values.WinGameData;
@@ -589,4 +1101,183 @@ void LevelPopup::ScrollToCurrentLevel(int index, float duration) {
         else
             tw::DOVerticalNormalizedPos(scroll, to, duration);
     });
+}
+
+// ---- the upgrade grids ----
+
+namespace {
+
+std::vector<UpgradeRules::Item> GridItems(const FoodConfig* foods, const MechineConfig* mechines) {
+    if (foods) return UpgradeRules::Foods(*foods);
+    if (mechines) return UpgradeRules::Mechines(*mechines);
+    return {};
+}
+
+std::vector<int> RealLevels(const std::vector<UpgradeRules::Item>& items,
+                            const std::optional<std::vector<UnitData>>& units) {
+    std::vector<int> out;
+    for (size_t i = 0; i < items.size(); ++i)
+        out.push_back(UpgradeRules::RealLevel(units, i, items[i].TopLevel()));
+    return out;
+}
+
+}  // namespace
+
+FoodPage* LevelPopup::FoodPageOf() const {
+    return foodPage ? foodPage->GetComponent<FoodPage>() : nullptr;
+}
+
+FoodPage* LevelPopup::MechinePageOf() const {
+    return mechinePage ? mechinePage->GetComponent<FoodPage>() : nullptr;
+}
+
+bool LevelPopup::CheckBoxOpen(int n) {
+    return !_mapConfig || UpgradeRules::BoxCheck(*_mapConfig, Data(), n);
+}
+
+void LevelPopup::ShowMissingTip(engine::GameObject* parent) {
+    if (GuidePopup* guide = GuidePopup::CreateGuide(parent))
+        guide->Append(GuideStep::DOStep().SetStep(LocalizationMgr::Instance().GetValue("tip_not_available"),
+                                                  TextPosition::Bottom_Center, TextEmotion::Happy));
+}
+
+FoodMechineItem* LevelPopup::GridRow(bool mechine, int index) const {
+    const auto& rows = mechine ? _mechineItems : _foodItems;
+    if (index < 0 || static_cast<size_t>(index / 3) >= rows.size()) return nullptr;
+    return rows[static_cast<size_t>(index / 3)].Get();
+}
+
+void LevelPopup::InitFoodScroll() {
+    InitGrid(false);
+}
+
+void LevelPopup::InitMechinScroll() {
+    InitGrid(true);
+}
+
+void LevelPopup::InitGrid(bool mechine) {
+    engine::ScrollRect* scroll = mechine ? mechineScroll.Get() : foodScroll.Get();
+    auto& rows = mechine ? _mechineItems : _foodItems;
+    rows.clear();
+    engine::RectTransform* content = scroll ? scroll->content.Get() : nullptr;
+    engine::GameObject* templ = content ? content->gameObject()->Find("Item") : nullptr;
+    if (templ) templ->SetActive(false);
+    const std::vector<UpgradeRules::Item> items =
+        GridItems(mechine ? nullptr : _foodConfig.get(), mechine ? _mechineConfig.get() : nullptr);
+    if (!templ || items.empty()) return;
+    RestaurantData& record = Data();
+    auto& units = mechine ? record.mechineDataList : record.foodDataList;
+    const auto& temp = mechine ? record.tempLevelUpMechines : record.tempLevelUpFoods;
+    UpgradeRules::Repair(units, items.size());
+    const int L = Values().GetCurrentLevel();
+    FoodMechineItem* row = nullptr;
+    for (size_t f = 0; f < items.size(); ++f) {
+        const int c = static_cast<int>(f % 3);
+        if (c == 0) {
+            engine::GameObject* go = engine::Instantiate(*templ, content->gameObject());
+            go->SetActive(true);
+            row = go->GetComponent<FoodMechineItem>();
+            if (!row) return;
+            row->HideAll();
+            rows.push_back(row);
+        }
+        const UpgradeRules::Item& item = items[f];
+        row->SetFood(c, static_cast<int>(f));
+        const int U = item.UnlockNumber();
+        if (UpgradeRules::Unlocked(U, L, CheckBoxOpen(U))) {
+            const int real = UpgradeRules::RealLevel(units, f, item.TopLevel());
+            const bool isTemp = UpgradeRules::IsTemp(real, item.name, temp);
+            const int v = UpgradeRules::ShownLevel(real, isTemp);
+            row->SetFoodOrMachine(c, v, UpgradeRules::LoadIcon(item.At(v).icon), isTemp);
+        } else {
+            row->SetLock(c);
+        }
+    }
+    auto* grid = content->gameObject()->GetComponent<engine::GridLayoutGroup>();
+    const float cell = grid ? grid->cellSize.y : 180;
+    const float spacing = grid ? grid->spacing.y : 0;
+    const float top = grid ? static_cast<float>(grid->padding.top + grid->padding.bottom) : 0;
+    content->sizeDelta.y = top + static_cast<float>(rows.size()) * (cell + spacing) - spacing;
+}
+
+void LevelPopup::RefreshRecommand() {
+    isRecommandFood = true;
+    minIndex = foodMinIndex = -1;
+    foodMinCost = INT_MAX;
+    for (const auto* rows : {&_foodItems, &_mechineItems})
+        for (const auto& row : *rows)
+            if (row)
+                for (int c = 0; c < 3; ++c) SetActive(row->Recommend(c), false);
+
+    RestaurantData& record = Data();
+    const auto foods = GridItems(_foodConfig.get(), nullptr);
+    const auto mechines = GridItems(nullptr, _mechineConfig.get());
+    const UpgradeRules::Recommendation r =
+        UpgradeRules::Recommend(foods, RealLevels(foods, record.foodDataList), mechines,
+                                RealLevels(mechines, record.mechineDataList), Values().GetCurrentLevel());
+    auto switchOn = [this](bool mechine, int index) {
+        if (FoodMechineItem* row = GridRow(mechine, index))
+            if (engine::Toggle* t = row->ToggleAt(index % 3)) t->SetIsOn(true);
+    };
+    if (r.food >= 0) switchOn(false, r.food);
+    foodMinIndex = r.food;
+    foodMinCost = r.foodCost;
+    minIndex = r.mechine;
+    isRecommandFood = r.isRecommandFood;
+    auto tip = [](engine::Toggle* tab, bool on) {
+        if (tab) SetActive(tab->gameObject()->Find("Tip"), on);
+    };
+    tip(tog_Food.Get(), r.FoodTip());
+    tip(tog_Mechine.Get(), r.MechineTip());
+    if (!r.Any()) return;
+    if (r.mechine >= 0) switchOn(true, r.mechine);
+    const bool onMechine = r.MarkOnMechine();
+    const int marked = onMechine ? r.mechine : r.food;
+    if (FoodMechineItem* row = GridRow(onMechine, marked)) SetActive(row->Recommend(marked % 3), true);
+}
+
+void LevelPopup::RefreshFoodScroll(int foodIndex) {
+    RefreshGridCell(false, foodIndex);
+}
+
+void LevelPopup::RefreshMechineScroll(int mechineIndex) {
+    RefreshGridCell(true, mechineIndex);
+}
+
+void LevelPopup::RefreshGridCell(bool mechine, int index) {
+    const auto items =
+        GridItems(mechine ? nullptr : _foodConfig.get(), mechine ? _mechineConfig.get() : nullptr);
+    FoodMechineItem* row = GridRow(mechine, index);
+    if (!row || index >= static_cast<int>(items.size())) {
+        engine::Log::Warning("restaurant popup: no grid cell for item " + std::to_string(index));
+        return;
+    }
+    ShowMask(true);
+    RestaurantData& record = Data();
+    const UpgradeRules::Item& item = items[static_cast<size_t>(index)];
+    const int real = UpgradeRules::RealLevel(mechine ? record.mechineDataList : record.foodDataList,
+                                             static_cast<size_t>(index), item.TopLevel());
+    const bool isTemp =
+        UpgradeRules::IsTemp(real, item.name, mechine ? record.tempLevelUpMechines : record.tempLevelUpFoods);
+    const int v = UpgradeRules::ShownLevel(real, isTemp);
+    PlaySound("item_levelup");
+    engine::Ref<LevelPopup> self = this;
+    row->ShowLevelUpAnim(index % 3, v, UpgradeRules::LoadIcon(item.At(v).icon), !isTemp, [self] {
+        if (self) self->ShowMask(false);
+    });
+    RefreshRecommand();
+}
+
+void LevelPopup::ShowGridTab(bool mechine, bool isOn) {
+    engine::Toggle* tab = mechine ? tog_Mechine.Get() : tog_Food.Get();
+    ShowTab(tab, mechine ? mechineScroll.Get() : foodScroll.Get(),
+            mechine ? mechinePage.Get() : foodPage.Get(), isOn);
+    if (!isOn) return;
+    EventMgr::TriggerEvent(EventType::TOP_SHOW_COIN);
+    const int recommended = mechine ? (!isRecommandFood ? minIndex : -1) : foodMinIndex;
+    const int shown = recommended >= 0 ? recommended : 0;
+    if (FoodMechineItem* row = GridRow(mechine, shown))
+        if (engine::Toggle* t = row->ToggleAt(shown % 3)) t->SetIsOn(true);
+    if (FoodPage* page = mechine ? MechinePageOf() : FoodPageOf()) page->SetPage(shown);
+    Pulse(tab, mechine ? mechineWave : foodWave);
 }

@@ -8,6 +8,7 @@
 
 #include "engine/Object.h"
 #include "engine/motion/Tween.h"
+#include "state/config/RewardTable.h"
 #include "ui/menus/LevelList.h"
 #include "ui/popups/PopupBase.h"
 
@@ -21,6 +22,8 @@ class Text;
 class Toggle;
 }  // namespace engine
 class FingerMask;
+class FoodMechineItem;
+class FoodPage;
 class LevelItem;
 class LevelPage;
 struct FoodConfig;
@@ -78,16 +81,38 @@ public:
     void FindLevel(int target);
     void OnFindLevel() { FindLevel(-1); }
     void ScrollToCurrentLevel(int index, float duration);
-    // The box at the end of the list; opened by the key-box work, which replaces this.
+    // Opens the full box at the end of the list: rewards, then its levels or the next restaurant.
     void UnlockCurrentBox();
-    // The popup's tutorials; until they exist only the input mask is taken away.
+    // Reveals the levels of the key box just opened, one every 0.1 s.
+    void UnlockBoxAnim();
+    bool Opening() const { return opening_; }
+    // The rewards of a box of a restaurant (counted over all maps); null when the asset is missing.
+    static std::optional<RewardTable> BoxRewards(int restaurant, int box);
+    // The popup's tutorials: at most one, chosen by the progress level and the one-time flags.
     void CheckGuide();
+    void ShowFinger(engine::RectTransform* target);
+    // The first-box or the gift-box tutorial would point at the full box of the list shown.
+    bool BoxGuideDue() const;
+    // The current restaurant's restaurant box has exactly its keys: the finger points at it.
+    bool FingerDue();
     // The upgrade tabs' grids.
-    void InitFoodScroll() {}
-    void InitMechinScroll() {}
-    void RefreshRecommand() {}
-    void RefreshFoodScroll(int /*index*/) {}
-    void RefreshMechineScroll(int /*index*/) {}
+    void InitFoodScroll();
+    void InitMechinScroll();
+    void RefreshRecommand();
+    void RefreshFoodScroll(int foodIndex);
+    void RefreshMechineScroll(int mechineIndex);
+    // Whether an unlock at configured level number n is reachable through the key boxes.
+    bool CheckBoxOpen(int n);
+    // A short note when a popup the menus open by name is not there.
+    static void ShowMissingTip(engine::GameObject* parent);
+    const std::vector<engine::Ref<FoodMechineItem>>& foodItems() const { return _foodItems; }
+    const std::vector<engine::Ref<FoodMechineItem>>& mechineItems() const { return _mechineItems; }
+    FoodPage* FoodPageOf() const;
+    FoodPage* MechinePageOf() const;
+    int foodMinIndex = -1;
+    int foodMinCost = 0;
+    int minIndex = -1;
+    bool isRecommandFood = true;
 
     int selectIndex = 0;
     bool firstShowMechineOrFood = false;
@@ -113,14 +138,29 @@ private:
     void DropBadge();
     void ShowMask(bool on);
     void FlyKey(engine::GameObject* key);
+    void InitGrid(bool mechine);
+    void RefreshGridCell(bool mechine, int index);
+    void ShowGridTab(bool mechine, bool isOn);
+    FoodMechineItem* GridRow(bool mechine, int index) const;
     int LastRow() const { return static_cast<int>(_levelItems.size()) - 1; }
 
     std::shared_ptr<const MapConfig> _mapConfig;
     std::shared_ptr<const FoodConfig> _foodConfig;
     std::shared_ptr<const MechineConfig> _mechineConfig;
     std::vector<engine::Ref<LevelItem>> _levelItems;
+    std::vector<engine::Ref<FoodMechineItem>> _foodItems, _mechineItems;
     LevelList::Plan plan_;
     engine::tween::SequenceHandle levelWave, foodWave, mechineWave;
     bool keyFlyDue_ = false;
+    bool opening_ = false;
+    // A box tutorial or the finger is due: the full cell waits for its tap instead of opening.
+    bool boxGuideDue_ = false;
+    void AfterBoxClaim(bool restaurantBox, int box);
+    void GuideDone();
+    void ApplianceGuide();
+    void ReplayGuide();
+    void BoxGuide(int position, const std::string& text);
+    void FreeBoostGuide(int boost);
+    void RevealStep(int box, int position, size_t next, LevelList::Plan plan);
     bool registered_ = false;
 };

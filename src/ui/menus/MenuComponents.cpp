@@ -5,12 +5,15 @@
 #include "engine/motion/SkeletonGraphic.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "state/BoostType.h"
 #include "ui/menus/BoostItem.h"
+#include "ui/menus/FoodMechineItem.h"
+#include "ui/menus/FoodPage.h"
 #include "ui/menus/HouseView.h"
 #include "ui/menus/LevelItem.h"
 #include "ui/menus/LevelPage.h"
@@ -161,6 +164,31 @@ void RegisterMenuComponents() {
         .Method("SetPage", &LevelPage::SetPage)
         .Method("OnPlayClick", &LevelPage::OnPlayClick)
         .Method("OnFindClick", &LevelPage::OnFindClick);
+    r.Register<FoodMechineItem>("FoodMechineItem")
+        .Field("items", &FoodMechineItem::items)
+        .Field("lights", &FoodMechineItem::lights)
+        .Field("onViewFood", &FoodMechineItem::onViewFood);
+    r.Register<FoodPage>("FoodPage")
+        .Field("text_Title", &FoodPage::text_Title)
+        .Field("foodIcon", &FoodPage::foodIcon)
+        .Field("foodLevels", &FoodPage::foodLevels)
+        .Field("progressItem", &FoodPage::progressItem)
+        .Field("text_rewardExp", &FoodPage::text_rewardExp)
+        .Field("btn_Upgrade", &FoodPage::btn_Upgrade)
+        .Field("btn_Ad", &FoodPage::btn_Ad)
+        .Field("_group", &FoodPage::_group)
+        .Field("lockedIcon", &FoodPage::lockedIcon)
+        .Field("lockedText", &FoodPage::lockedText)
+        .Field("unlockView", &FoodPage::unlockView)
+        .Field("onBuyDiamond", &FoodPage::onBuyDiamond)
+        .Field("LevelPopup", &FoodPage::levelPopup)
+        .Method("SetPage", &FoodPage::SetPage)
+        .Method("OnUpgradeClick", &FoodPage::OnUpgradeClick)
+        .Method("OnAdClick", &FoodPage::OnAdClick);
+    r.Register<MechinePage>("MechinePage")
+        .Base<FoodPage>()
+        .Field("countSp", &MechinePage::countSp)
+        .Field("secondItem", &MechinePage::secondItem);
     r.Register<LevelPopup>("LevelPopup")
         .Base<PopupBase>()
         .Field("text_Title", &LevelPopup::text_Title)

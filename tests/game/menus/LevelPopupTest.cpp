@@ -31,6 +31,10 @@ void Played(LevelPopupRig& rig, std::vector<int32_t> base, int keys,
         all.insert(all.end(), box->begin(), box->end());
     }
     r.isResBoxOpen = resBoxOpen;
+    // The list is looked at with every one-time tutorial already seen.
+    TimeData& time = rig.save().TimeData;
+    time.levelGuide1 = time.levelGuide2 = time.levelGuide3 = time.levelGuide4 = true;
+    time.levelGuide5 = time.levelGuide6 = time.levelGuide7 = true;
     r.currLevelIndex = 0;
     while (r.currLevelIndex < static_cast<int>(all.size()) && all[static_cast<size_t>(r.currLevelIndex)] > 0)
         ++r.currLevelIndex;
@@ -93,7 +97,8 @@ TEST(LevelPopupTest, BoxCellsShowTheirKeysAndOpenOnlyWithEnough) {
     };
     const Case cases[] = {
         {"restaurant box 12 of 15", 12, true, "12/15", 0.8f, "Idle2", false},
-        {"restaurant box 15 of 15", 15, true, "15/15", 1.0f, "Idle", true},
+        // Exactly full: it waits for the gift-box tutorial's tap.
+        {"restaurant box 15 of 15", 15, true, "15/15", 1.0f, "Idle", false},
         {"restaurant box above its total", 17, true, "17/15", 1.0f, "Idle", true},
         {"key box 5 of 9", 5, false, "5/9", 5.0f / 9, "Idle2", false},
         {"key box above its total, never opened", 12, false, "12/9", 1.0f, "Idle", true},
@@ -462,11 +467,12 @@ TEST(LevelPopupTest, KeyRewardProgressOfTheBadge) {
     EXPECT_FALSE(LevelPopup::KeyRewardProgress(data(0, 2), &config));  // every reward taken
     EXPECT_FALSE(LevelPopup::KeyRewardProgress(std::nullopt, &config));
     EXPECT_FALSE(LevelPopup::KeyRewardProgress(data(7, 0), nullptr));
-    // In the game the badge waits for its configuration.
+    // The game's own key packs: the first step needs 10 keys.
     LevelPopupRig rig;
     rig.save().GiftData.keyRewardData = KeyRewardData{7, 0};
     LevelPopup* popup = rig.Open();
-    EXPECT_FALSE(Active(popup->keyRewardItem->gameObject()));
+    EXPECT_TRUE(Active(popup->keyRewardItem->gameObject()));
+    EXPECT_EQ(TextOf(Child(popup->keyRewardFill->gameObject(), "Text")), "7/10");
 }
 
 TEST(LevelPopupTest, ClosingRestoresTheTopBarsAndTheQuietDestroyDoesNot) {
