@@ -30,7 +30,7 @@ class HudTemplateRig : public ::testing::Test {
 protected:
     void SetUp() override {
         namespace fs = std::filesystem;
-        EventMgr::ClearAllForTests();
+        EventMgr::Clear();
         RegisterLevelUiComponents();
         game.gm.Init();
         game.gm.TempPlayGame(0, 0, 0);
@@ -63,7 +63,7 @@ protected:
         Util::SetAssets(nullptr);
         AudioMgr::Instance().SetAssets(nullptr);
         engine::Log::SetSink(previousSink);
-        EventMgr::ClearAllForTests();
+        EventMgr::Clear();
     }
 
     GameLogic* Logic() { return game.gm.GameLogic(); }
