@@ -52,6 +52,7 @@ TEST_F(ShopFlow, MapShopTakeClaimClose) {
     harness.StepSeconds(1.5);
     engine::GameObject* shop = At("Canvas/ShopPanel(Clone)");
     ASSERT_NE(shop, nullptr);
+    Shot("shop-over-map");
     const int diamonds = Save().AccountData.diamonds;
     ASSERT_TRUE(events.Tap("Canvas/ShopPanel(Clone)/BundleView/Offer1/btn_Get"));
     harness.Step();

@@ -419,7 +419,7 @@ def shop_panel():
                                                              outline="#5B3A2E" if on else None,
                                                              color="#FFFFFF" if on else "#7A4A2E",
                                                              horizontalOverflow="Overflow")])
-    toggle = node("tog_Select", rect("center", (-440, 0), (350, 80)),
+    toggle = node("tog_Select", rect("center", (340, 0), (350, 80)),
                   {"Image": {"color": "#00000001"}, "Toggle": {"interactable": False, "isOn": True}}, [
                       tab("icon_Bundle", "tab_on", "tab_bundle", "shop_tab_bundles", -88, True),
                       tab("bundle", "tab_off", "tab_bundle", "shop_tab_bundles", -88, False),
@@ -427,7 +427,7 @@ def shop_panel():
                       tab("boosts", "tab_off", "tab_boosts", "shop_tab_boosts", 88, False),
                   ])
     top = node("Top", rect("top", (0, -62), (1280, 110)), None, [
-        node("Ribbon", rect("center", (0, 0), (420, 96)),
+        node("Ribbon", rect("center", (-20, 0), (340, 96)),
              {"Image": {"sprite": "common/popup_ribbon", "type": "Sliced", "raycastTarget": False}},
              [label("Title", "shop_title", rect("stretch", (0, 8)), 42, outline="#7A1E1E")]),
         toggle,
@@ -451,9 +451,14 @@ def shop_panel():
     }
     # The list is 620 high; below the header it fits at 0.88 (the screen fit scales the list itself).
     area = node("ListArea", rect("center", (0, -62), (1120, 620), scale=0.88), None, [scroll])
+    # The strip of the top bars stays clear: the diamond counter shows above the shop's backdrop.
+    backdrop = node("Backdrop", {"anchor": "stretch", "pos": [0, -48], "size": [0, -96]},
+                    {"Image": {"color": "#2A1A10F4", "raycastTarget": False}})
+    strip = node("Strip", {"anchor": "top-stretch", "pivot": [0.5, 1], "pos": [0, 0], "size": [0, 96]},
+                 {"Image": {"color": "#2A1A1040", "raycastTarget": False}})
     return {"name": "ShopPanel", "rect": {"anchor": "stretch"},
-            "components": {"Image": {"color": "#2A1A10F0"}, "ShopPanel": comp},
-            "children": [top, compact_view, area, boosts_view]}
+            "components": {"Image": {"color": "#00000001"}, "ShopPanel": comp},
+            "children": [backdrop, strip, top, compact_view, area, boosts_view]}
 
 
 dump("prefabs/popups/BuyEnergyPopup.json", energy_popup())
