@@ -318,7 +318,7 @@ def tile(offer, pos, size):
     k = w / 160.0
     rim = "card_blue" if key else "card"
     head = (label("Name", key, rect("top", (0, -30 * min(k, 1.3)), (w - 24, 40)), int(20 * min(k, 1.3)),
-                  outline="#1E4B7A", resizeTextForBestFit=True, resizeTextMinSize=12,
+                  outline="#1E4B7A", resizeTextForBestFit=True, horizontalOverflow="Overflow", resizeTextMinSize=12,
                   resizeTextMaxSize=int(22 * min(k, 1.3)))
             if key else
             number("Name", str(diamonds), rect("top", (0, -30 * min(k, 1.3)), (w - 24, 40)), int(28 * min(k, 1.3)),
@@ -356,7 +356,7 @@ def tile(offer, pos, size):
 def bar(name, sprite, icon, title_key, r, children, active=True):
     return node(name, r, {"Image": {"sprite": SHOP + sprite, "type": "Sliced"}},
                 [picture("Icon", SHOP + icon, rect("left", (62, 14), (96, 96))),
-                 label("Title", title_key, rect("top", (30, -30), (160, 34)), 22, resizeTextForBestFit=True,
+                 label("Title", title_key, rect("top", (30, -30), (160, 34)), 22, resizeTextForBestFit=True, horizontalOverflow="Overflow",
                        resizeTextMinSize=12, resizeTextMaxSize=22)] + children, active)
 
 
@@ -383,7 +383,7 @@ def shop_panel():
         bar("FreeDiamondBar", "bar_green", "icon_free_diamonds", "shop_free_diamonds",
             rect("top", (0, -95), (260, 190)), [
                 label("Text", "shop_free_diamonds_text", rect("center", (40, 0), (150, 40)), 18, "#FFFFFF",
-                      resizeTextForBestFit=True, resizeTextMinSize=10, resizeTextMaxSize=18),
+                      resizeTextForBestFit=True, horizontalOverflow="Overflow", resizeTextMinSize=10, resizeTextMaxSize=18),
                 text_button("Btn_Free", "yellow", "shop_watch", rect("bottom", (40, 14), (150, 56)), 22,
                             on_click={"target": "", "method": "OnFreeDiamondClick"}),
             ], active=False),
@@ -393,7 +393,7 @@ def shop_panel():
                 number("Text", "+150", rect("center", (22, 0), (90, 40)), 26, "#FFFFFF"),
             ]),
             label("Text", "shop_remove_ads_text", rect("center", (40, -30), (160, 30)), 16, "#FFFFFF",
-                  resizeTextForBestFit=True, resizeTextMinSize=10, resizeTextMaxSize=16),
+                  resizeTextForBestFit=True, horizontalOverflow="Overflow", resizeTextMinSize=10, resizeTextMaxSize=16),
             text_button("btn_Get", "green", "shop_get", rect("bottom", (40, 14), (150, 56)), 24,
                         on_click={"target": "", "method": "OnOfferClick", "args": [6]}),
         ]),
