@@ -24,9 +24,10 @@ import level_hud
 import mapscreen
 import levelpopup
 import winpopup
+import pausepopups
 
 ASSETS = os.path.normpath(os.path.join(HERE, "..", "..", "assets"))
-MODULES = [ui, rewards, customers, restaurant0, popups, guide, level_hud, mapscreen, levelpopup, winpopup]
+MODULES = [ui, rewards, customers, restaurant0, popups, guide, level_hud, mapscreen, levelpopup, winpopup, pausepopups]
 
 
 def generate(root):
