@@ -164,6 +164,24 @@ TEST_F(LevelFlowPopupsTest, PauseCellsShowRunningChoosableAndLockedBoosts) {
     EXPECT_EQ(p->text_Level->text, "Level 1-2");
 }
 
+TEST_F(LevelFlowPopupsTest, PauseHidesForABoostSaleAndCountsWhatItBrings) {
+    ProgressLevel(40);
+    owned().doublePriceCount = 0;
+    Enter();
+    auto* p = Open<PausePopup>("PausePopup");
+    ASSERT_NE(p, nullptr);
+    Wait(1.2);
+    p->_boostItems.doublePrice->onShowBoost.Invoke();  // the cell opened its sale popup
+    EXPECT_FALSE(p->gameObject()->activeSelf());
+    owned().doublePriceCount = 6;
+    EventMgr::TriggerEvent(EventType::ON_GET_REWARD, RewardTable{{RewardType::DoublePrice, 6}}, true);
+    EventMgr::TriggerEvent(EventType::SHOW_HIDED_POPUP);  // the sale popup closed
+    EXPECT_TRUE(p->gameObject()->activeSelf());
+    Wait(0.5);
+    EXPECT_EQ(p->_boostItems.doublePrice->count->GetComponentInChildren<engine::Text>(true)->text, "6");
+    EXPECT_TRUE(pauses.empty()) << "still paused";
+}
+
 TEST_F(LevelFlowPopupsTest, PauseCakeCellFromLevel35) {
     struct Case {
         int cakes;
