@@ -21,13 +21,15 @@ import restaurant0
 import popups
 import guide
 import level_hud
+import level_combo
 import mapscreen
 import levelpopup
 import winpopup
 import pausepopups
 
 ASSETS = os.path.normpath(os.path.join(HERE, "..", "..", "assets"))
-MODULES = [ui, rewards, customers, restaurant0, popups, guide, level_hud, mapscreen, levelpopup, winpopup, pausepopups]
+MODULES = [ui, rewards, customers, restaurant0, popups, guide, level_hud, level_combo, mapscreen, levelpopup, winpopup,
+           pausepopups]
 
 
 def generate(root):
