@@ -81,6 +81,14 @@ TEST_F(PauseFlow, ABoostSwitchedOnWhilePausedRunsAndBackAsksBeforeLeaving) {
     harness.StepSeconds(1.0);
     EXPECT_FALSE(hud->_isPause);
     EXPECT_EQ(engine::GameObject::FindInScenes(kPause), nullptr);
+    // It flew into its slot and the cookers run ultra.
+    auto* slot = engine::GameObject::FindInScenes("Canvas/GameUI/BoostContent/UltraSlot");
+    ASSERT_NE(slot, nullptr);
+    EXPECT_TRUE(slot->activeInHierarchy());
+    EXPECT_NEAR(slot->rectTransform()->localScale.x, 1, 0.05);
+    auto cookers = All<CookMechine>(gm.GameLogic()->CurrentTable->gameObject());
+    ASSERT_FALSE(cookers.empty());
+    for (CookMechine* c : cookers) EXPECT_TRUE(c->IsUltraCooker);
 
     // Paused again, the running boost shows on and cannot be taken twice.
     p = Pause();
