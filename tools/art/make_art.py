@@ -26,10 +26,11 @@ import mapscreen
 import levelpopup
 import winpopup
 import pausepopups
+import offers
 
 ASSETS = os.path.normpath(os.path.join(HERE, "..", "..", "assets"))
 MODULES = [ui, rewards, customers, restaurant0, popups, guide, level_hud, level_combo, mapscreen, levelpopup, winpopup,
-           pausepopups]
+           pausepopups, offers]
 
 
 def generate(root):
