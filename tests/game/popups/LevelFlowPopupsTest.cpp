@@ -312,19 +312,36 @@ TEST_F(LevelFlowPopupsTest, BackLeavesDirectlyWithoutSpentEnergyAndAsksAfterOne)
     EXPECT_FALSE(values().LoseGameData.has_value()) << "leaving forgets the kept loss";
 }
 
-TEST_F(LevelFlowPopupsTest, BackDuringAStreakWithoutItsPopupStaysPaused) {
+TEST_F(LevelFlowPopupsTest, BackDuringAStreakOffersToKeepItFirst) {
+    ReadyAdvertisement();
     Enter();
     save().EnterUseEnergy = false;
     save().GiftData.streakChallengeData.emplace().currentCount = 2;
-    fwtest::LogCapture log;
     auto* p = Open<PausePopup>("PausePopup");
+    ASSERT_NE(p, nullptr);
     Wait(1.2);
     Tap(p->btn_Back.Get());
     rig.Step();
-    if (Util::LoadPopup("StreakCutPopup")) GTEST_SKIP() << "the streak popup exists: covered end to end";
-    EXPECT_TRUE(p->gameObject()->activeSelf()) << "the level is not left behind a missing popup";
+    ASSERT_NE(Find("StreakCutPopup(Clone)"), nullptr);
+    EXPECT_FALSE(p->gameObject()->activeSelf()) << "hidden behind the streak popup";
+    Wait(1.2);
+    ASSERT_TRUE(input.Tap(Find("StreakCutPopup(Clone)/Bar/btn_Keep")));
+    Wait(0.1);
+    EXPECT_EQ(Find("StreakCutPopup(Clone)"), nullptr);
+    EXPECT_TRUE(p->gameObject()->activeSelf()) << "keeping the streak returns to this same popup";
+    EXPECT_TRUE(pauses.empty()) << "still paused";
     EXPECT_TRUE(loads.empty());
-    EXPECT_TRUE(pauses.empty());
+
+    const int interstitials = save().GiftData.showInstisteralTimes;
+    Wait(1.2);
+    Tap(p->btn_Back.Get());
+    rig.Step();
+    Wait(1.2);
+    ASSERT_TRUE(input.Tap(Find("StreakCutPopup(Clone)/Bar/btn_Quit")));
+    rig.Step();
+    EXPECT_EQ(loads, std::vector<std::string>{"Main"});
+    EXPECT_EQ(save().GiftData.showInstisteralTimes, interstitials + 1);
+    EXPECT_EQ(save().GiftData.streakChallengeData->currentCount, 0) << "the streak is broken";
 }
 
 // ---- exit popup
@@ -358,6 +375,26 @@ TEST_F(LevelFlowPopupsTest, ExitPopupContinueResumesQuitLeavesCloseReturnsToPaus
     rig.Step();
     EXPECT_EQ(loads, std::vector<std::string>{"Main"});
     EXPECT_FALSE(values().LoseGameData.has_value());
+}
+
+TEST_F(LevelFlowPopupsTest, ExitQuitDuringAStreakAsksThenLeavesWithoutAnInterstitial) {
+    ReadyAdvertisement();
+    Enter();
+    save().GiftData.streakChallengeData.emplace().currentCount = 1;
+    const int interstitials = save().GiftData.showInstisteralTimes;
+    auto* e = Open<ExitPopup>("ExitPopup");
+    ASSERT_NE(e, nullptr);
+    Wait(1.2);
+    Tap(e->btn_Quit.Get());
+    Wait(0.1);
+    EXPECT_EQ(Find("ExitPopup(Clone)"), nullptr);
+    ASSERT_NE(Find("StreakCutPopup(Clone)"), nullptr);
+    EXPECT_TRUE(loads.empty());
+    Wait(1.2);
+    ASSERT_TRUE(input.Tap(Find("StreakCutPopup(Clone)/Bar/btn_Quit")));
+    rig.Step();
+    EXPECT_EQ(loads, std::vector<std::string>{"Main"});
+    EXPECT_EQ(save().GiftData.showInstisteralTimes, interstitials);
 }
 
 // ---- discard-mode popup
@@ -511,19 +548,34 @@ TEST_F(PlayPopupTest, CellsTakeTheChosenBoostsAndPlayEntersWithThem) {
     EXPECT_EQ(gm().GameLogic()->AdBoostIndex, -1);
 }
 
-TEST_F(PlayPopupTest, NoEnergyWithoutTheEnergyPopupKeepsThisOneShown) {
+TEST_F(PlayPopupTest, NoEnergyOpensTheEnergyPopupWhichBringsThisOneBack) {
     save().AccountData.energy = 0;
     owned().infiniteEnergy = 0;
     PlayPopup* p = OpenPlay(Config({.coin = 100}, 5));
     ASSERT_NE(p, nullptr);
-    Wait(0.6);
-    fwtest::LogCapture log;
-    Tap(p->btn_PlayAd.Get());
-    rig.Step();
-    if (Util::LoadPopup("BuyEnergyPopup")) GTEST_SKIP() << "the energy popup exists: covered end to end";
-    EXPECT_TRUE(p->gameObject()->activeSelf());
+    int hides = 0;
+    CallBack<> onHide{static_cast<engine::Object*>(nullptr), "test.hide", [&] { ++hides; }};
+    EventMgr::AddEventListener(EventType::TOP_HIDE_ALL, onHide);
+    for (auto button : {&PlayPopup::btn_Play, &PlayPopup::btn_PlayAd}) {
+        Wait(0.6);
+        Tap((p->*button).Get());
+        rig.Step();
+        ASSERT_NE(Find("BuyEnergyPopup(Clone)"), nullptr);
+        EXPECT_FALSE(p->gameObject()->activeSelf());
+        EXPECT_FALSE(AdLoading::IsShowing()) << "no advertisement without energy";
+        // Energy came in elsewhere; the energy popup closes with its completion.
+        save().AccountData.energy = 1;
+        Wait(1.2);
+        ASSERT_TRUE(input.Tap(Find("BuyEnergyPopup(Clone)/Bar/btn_Close")));
+        Wait(0.1);
+        EXPECT_EQ(Find("BuyEnergyPopup(Clone)"), nullptr);
+        EXPECT_TRUE(p->gameObject()->activeSelf());
+        EXPECT_GE(hides, 1) << "the top bar hides again";
+        save().AccountData.energy = 0;
+        hides = 0;
+    }
+    EventMgr::RemoveEventListener(EventType::TOP_HIDE_ALL, onHide);
     EXPECT_TRUE(loads.empty());
-    EXPECT_FALSE(AdLoading::IsShowing()) << "no advertisement without energy";
 }
 
 TEST_F(PlayPopupTest, RouletteEntersWithTheDrawnBoostFreeAndOffInTheCells) {
@@ -579,6 +631,7 @@ TEST_F(PlayPopupTest, RefusalAfterTheRouletteGivesThePopupBack) {
     EXPECT_TRUE(loads.empty());
     EXPECT_FALSE(p->IsSpinning());
     EXPECT_FALSE(p->mask->activeSelf()) << "not blocked for good";
+    EXPECT_NE(Find("BuyEnergyPopup(Clone)"), nullptr) << "the energy popup offers more";
     EXPECT_NE(p->boostAnim->gameObject()->parent(), p->mask.Get()) << "the drum is back in the panel";
 }
 
