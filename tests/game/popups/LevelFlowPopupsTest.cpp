@@ -649,6 +649,26 @@ TEST_F(PlayPopupTest, TheLevelListOpensItForALostTier) {
     EXPECT_EQ(p->text_Title->text, "Level 5-2");
 }
 
+TEST_F(PlayPopupTest, ACellsBoostSaleHidesItUntilTheSaleCloses) {
+    ProgressLevel(40);
+    owned().comboTwisterCount = 0;
+    PlayPopup* p = OpenPlay(Config({.coin = 100}, 5));
+    ASSERT_NE(p, nullptr);
+    Wait(1.2);
+    Tap(p->_boostItems.comboTwist->btn_Add.Get());
+    rig.Step();
+    engine::GameObject* sale = Find("BoostersSalesPopup(Clone)");
+    ASSERT_NE(sale, nullptr);
+    EXPECT_EQ(sale->parent(), canvas) << "beside the popup, not inside it";
+    EXPECT_FALSE(p->gameObject()->activeSelf());
+    Wait(1.2);
+    ASSERT_TRUE(input.Tap(Find("BoostersSalesPopup(Clone)/Bar/btn_Close")));
+    rig.Step();
+    EXPECT_TRUE(p->gameObject()->activeSelf());
+    Wait(0.6);
+    EXPECT_TRUE(p->btn_Play->interactable) << "shown again with its buttons";
+}
+
 TEST_F(PlayPopupTest, CloseGoesBackToTheLevelList) {
     PlayPopup* p = OpenPlay(Config({.coin = 100}, 5));
     ASSERT_NE(p, nullptr);
