@@ -701,10 +701,19 @@ TEST_F(PlayPopupTest, Screenshots) {
     ASSERT_NE(p, nullptr);
     Wait(1.2);
     shot("play-popup.png");
-    engine::Destroy(p->gameObject());
+    // The drum at the centre, stopped on the drawn boost.
+    ReadyAdvertisement();
+    Tap(p->btn_PlayAd.Get());
     rig.Step();
+    rig.ads.EarnReward(0);
+    rig.ads.Close(0);
+    Wait(BoostRoulette::kStopDelay + 0.8);
+    shot("play-popup-roulette.png");
+    Wait(1.0);
+    loads.clear();
 
     Enter();
+    engine::Destroy(Find("PlayPopup(Clone)"));
     ASSERT_NE(Open<ExitPopup>("ExitPopup"), nullptr);
     Wait(1.2);
     shot("exit-popup.png");
