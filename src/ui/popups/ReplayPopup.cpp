@@ -170,7 +170,8 @@ void ReplayPopup::InitBoosts() {
 }
 
 void ReplayPopup::ShowView() {
-    if (leaving_) return;
+    // Not while the roulette runs: the opening would lift the mask that holds taps back.
+    if (leaving_ || isPlayingBoostAnim) return;
     gameObject()->SetActive(true);
     ShowButtons();
     PopupBase::InitView();

@@ -246,6 +246,7 @@ void ResurrectionPopup::InitView() {
 }
 
 void ResurrectionPopup::ShowView() {
+    if (granted_ || leaving_ || IsClosing()) return;
     EventMgr::TriggerEvent(EventType::TOP_SHOW_SHOP);
     if (engine::GameObject* m = mask.Get()) m->SetActive(true);
     gameObject()->SetActive(true);

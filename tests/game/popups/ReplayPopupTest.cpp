@@ -104,6 +104,8 @@ TEST_F(ReplayPopupTest, TheAdvertisementsRouletteEntersTheSameTierWithTheDrawnBo
     rig.ads.Close(0);
     rig.harness().StepSeconds(0.5);
     EXPECT_TRUE(p->isPlayingBoostAnim);
+    // Another popup closing meanwhile must not lift the mask.
+    EventMgr::TriggerEvent(EventType::SHOW_HIDED_POPUP);
     const std::string frozen = CountText(p);
     rig.harness().StepSeconds(1.0);
     EXPECT_EQ(CountText(p), frozen) << "the countdown stops with the drum";

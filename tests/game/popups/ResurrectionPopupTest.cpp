@@ -201,8 +201,8 @@ TEST_F(ResurrectionPopupTest, WithoutTheDiamondOfferThePopupStays) {
 
 TEST_F(ResurrectionPopupTest, OneAdvertisementRewardGivesOneChance) {
     ReadyAdvertisement();
-    SetTier({.coin = 50}, 5);
-    ResurrectionPopup* p = Open(LoseType::MoreCustomer);
+    SetTier({.coin = 50, .timeLimit = 60});
+    ResurrectionPopup* p = Open(LoseType::MoreTime);
     ASSERT_TRUE(TapOk(p));
     rig.Step();
     rig.ads.EarnReward(0);
@@ -213,13 +213,13 @@ TEST_F(ResurrectionPopupTest, OneAdvertisementRewardGivesOneChance) {
         rig.Step();
     }
     rig.harness().StepSeconds(1.0);
-    EXPECT_EQ(Count("ADD_CUSTOMER 3"), 1u);
+    EXPECT_EQ(Count("ADD_TIME 30"), 1u);
     EXPECT_EQ(Count("RESUME"), 1u);
     EXPECT_TRUE(logic().IsShowedAd);
-    EXPECT_EQ(boosts().moreCustomerCount, 3) << "the advertisement costs no boost";
+    EXPECT_EQ(boosts().moreTimeCount, 3) << "the advertisement costs no boost";
     EXPECT_EQ(Popup("ResurrectionPopup"), nullptr);
     bool reported = false;
-    for (const auto& e : rig.Umeng()) reported |= e.find("ad_fail_customer") != std::string::npos;
+    for (const auto& e : rig.Umeng()) reported |= e.find("ad_fail_time") != std::string::npos;
     EXPECT_TRUE(reported);
 }
 
