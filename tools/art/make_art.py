@@ -25,9 +25,11 @@ import mapscreen
 import levelpopup
 import winpopup
 import losepopups
+import offers
 
 ASSETS = os.path.normpath(os.path.join(HERE, "..", "..", "assets"))
-MODULES = [ui, rewards, customers, restaurant0, popups, guide, level_hud, mapscreen, levelpopup, winpopup, losepopups]
+MODULES = [ui, rewards, customers, restaurant0, popups, guide, level_hud, mapscreen, levelpopup, winpopup, losepopups,
+           offers]
 
 
 def generate(root):
