@@ -12,8 +12,9 @@
 namespace {
 
 // A timed tier of the breakfast diner played to its end twice: the countdown runs out with the goal
-// unmet, more time is bought with an owned boost, the clock runs out again, the player gives up,
-// the defeat records the tier, and after the replay window the same tier is entered again.
+// unmet, more time is bought with an owned boost, the clock runs out again, the diamond offer
+// opens and closes for want of diamonds, the player gives up, the defeat records the tier, and
+// after the replay window the same tier is entered again.
 // HOTPLATE_SCREENSHOT_DIR keeps "second-chance", "defeat" and "replay".
 class LostTier : public ::testing::Test, protected E2eRig {
 protected:
@@ -68,6 +69,20 @@ TEST_F(LostTier, RunsOutTwiceGivesUpAndReplaysTheSameTier) {
     // Thirty more seconds, then the clock runs out again.
     ASSERT_TRUE(WaitFor(chance, 40));
     harness.StepSeconds(1.0);
+    // Nothing left to pay with: the diamond offer, and back to the same choice when it closes.
+    save.AccountData.boostData->moreTimeCount = 0;
+    save.AccountData.diamonds = 0;
+    engine::GameObject* second = Find(chance);
+    ASSERT_TRUE(Tap(chance + "/Bar/Choices/tog_Use"));
+    ASSERT_TRUE(Tap(chance + "/Bar/btn_Ok"));
+    const std::string diamonds = "Canvas/BuyDiamondPopup(Clone)";
+    ASSERT_TRUE(WaitFor(diamonds, 1));
+    EXPECT_FALSE(second->activeSelf());
+    harness.StepSeconds(1.5);
+    ASSERT_TRUE(Tap(diamonds + "/Bar/btn_Close"));
+    ASSERT_TRUE(WaitFor(chance, 1));
+    harness.StepSeconds(1.0);
+    EXPECT_EQ(Find(diamonds), nullptr);
     ASSERT_TRUE(Tap(chance + "/Bar/btn_Close"));
     const std::string defeat = "Canvas/LosePopup(Clone)";
     ASSERT_TRUE(WaitFor(defeat, 1));

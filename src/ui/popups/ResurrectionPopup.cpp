@@ -21,7 +21,6 @@
 #include "state/GlobalValues.h"
 #include "state/SaveManager.h"
 #include "ui/menus/MenuCalls.h"
-#include "ui/popups/PopupCalls.h"
 #include "ui/popups/RewardPopup.h"
 
 namespace tw = engine::tween;
@@ -401,7 +400,7 @@ void ResurrectionPopup::OnClose() {
     leaving_ = true;
     CallPopupMethod(next, "SetLoseType", _loseType, currCount) ||
         CallPopupMethod(next, "SetLoseType", static_cast<int>(_loseType), currCount);
-    SetPopupField(next, "key", key);
+    CallPopupMethod(next, "SetLevelStr", key);
 }
 
 void ResurrectionPopup::OnBuyJuicyClick() {

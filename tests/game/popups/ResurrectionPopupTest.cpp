@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/popups/LosePopupsRig.h"
+#include "ui/offers/BoosterPackPopup.h"
 #include "ui/popups/ResurrectionPopup.h"
 
 namespace {
@@ -260,7 +261,10 @@ TEST_F(ResurrectionPopupTest, GivingUpLeadsToTheDefeatOrTheBoosterPack) {
         ASSERT_TRUE(Tap(p->btn_Close->gameObject()));
         rig.harness().StepSeconds(0.1);
         EXPECT_EQ(Popup("ResurrectionPopup"), nullptr);
-        EXPECT_NE(Popup(c.next), nullptr);
+        ASSERT_NE(Popup(c.next), nullptr);
+        if (auto* pack = Popup(c.next)->GetComponent<BoosterPackPopup>()) {
+            EXPECT_EQ(pack->key, std::to_string(c.level) + "-1") << "the key the pack records when taken";
+        }
         EXPECT_EQ(Count("TOP_HIDE_ALL"), 1u);
         EXPECT_EQ(Count("RESUME"), 0u) << "the tier stays paused";
         EXPECT_TRUE(save().GiftData.boughtBoostPackLevels.has_value());
