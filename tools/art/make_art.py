@@ -21,15 +21,17 @@ import restaurant0
 import popups
 import guide
 import level_hud
+import level_combo
 import mapscreen
 import levelpopup
 import winpopup
 import losepopups
+import pausepopups
 import offers
 
 ASSETS = os.path.normpath(os.path.join(HERE, "..", "..", "assets"))
-MODULES = [ui, rewards, customers, restaurant0, popups, guide, level_hud, mapscreen, levelpopup, winpopup, losepopups,
-           offers]
+MODULES = [ui, rewards, customers, restaurant0, popups, guide, level_hud, level_combo, mapscreen, levelpopup, winpopup,
+           losepopups, pausepopups, offers]
 
 
 def generate(root):

@@ -12,6 +12,7 @@
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/motion/Shortcuts.h"
+#include "level/LevelWorld.h"
 #include "level/customers/CharacterStates.h"
 #include "level/customers/CustomerFood.h"
 #include "level/customers/CustomerMgr.h"
@@ -317,7 +318,7 @@ void Character::FlyLike() {
             if (engine::GameObject* trail = l->Find("heartTrail")) trail->SetActive(true);
             tw::DOScale(l->rectTransform(), 0.35f, 0.5f);
             const engine::Vector3 to = goalRef ? goalRef->position() : l->rectTransform()->position();
-            tw::DOJump(l->rectTransform(), to, -1, 1, 0.5f)
+            tw::DOJump(l->rectTransform(), to, -1 * LevelWorld::kUnit, 1, 0.5f)
                 .SetEase(engine::tween::Ease::OutSine)
                 .OnComplete([likeRef, goalRef] {
                     AudioMgr::Instance().PlayEffect("objective");

@@ -20,6 +20,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "level/LevelWorld.h"
 #include "level/customers/Character.h"
 #include "level/customers/CustomerMgr.h"
 #include "state/GameLogic.h"
@@ -35,8 +36,6 @@ namespace tw = engine::tween;
 
 namespace {
 
-// The jump heights are given in world units of a canvas 7.2 units high.
-constexpr float kWorldUnit = 100;
 const engine::Color kTimerGreen{29 / 255.0f, 214 / 255.0f, 86 / 255.0f, 1};
 
 std::string L(const std::string& key) {
@@ -275,7 +274,7 @@ void GameUI::ShowFlyIcon(engine::GameObject* row, engine::Image* hudIcon, float 
     rt->SetPosition(rowIcon->rectTransform()->position());
     engine::Ref<engine::GameObject> copyRef(copy);
     engine::Ref<engine::Image> icon(hudIcon);
-    tw::DOJump(rt, hudIcon->gameObject()->rectTransform()->position(), 1 * kWorldUnit, 1, 1.0f)
+    tw::DOJump(rt, hudIcon->gameObject()->rectTransform()->position(), 1 * LevelWorld::kUnit, 1, 1.0f)
         .SetEase(engine::tween::Ease::InOutQuad)
         .SetDelay(delay)
         .OnComplete([copyRef, icon] {
@@ -518,8 +517,9 @@ void GameUI::OnGetDish(engine::GameObject* icon, std::function<void(int)> handle
     tw::Sequence()
         .Append(tw::DOScale(rt, 0.8f, 0.2f))
         .AppendInterval(0.1f)
-        .Append(tw::DOJump(rt, goal->gameObject()->rectTransform()->position(), 0.5f * kWorldUnit, 1, 0.6f)
-                    .SetEase(engine::tween::Ease::InOutSine))
+        .Append(
+            tw::DOJump(rt, goal->gameObject()->rectTransform()->position(), 0.5f * LevelWorld::kUnit, 1, 0.6f)
+                .SetEase(engine::tween::Ease::InOutSine))
         .AppendCallback([self, iconRef] {
             if (engine::GameObject* i = iconRef.Get()) engine::Destroy(i, 0.01f);
             if (!self) return;
@@ -557,7 +557,11 @@ void GameUI::OnPauseClick() {
 }
 
 void GameUI::RefreshComboTime() {
-    if (HudComboBar* combo = comboBar.Get()) combo->RefreshComboTime();
+    // A twister switched on during the tier gets 6 s, not the 7.5 s of one chosen before it, and
+    // once a timed one ends the window is 4 s, not the 2.3 s of the start: so the game plays.
+    GameLogic* logic = Logic();
+    if (HudComboBar* combo = comboBar.Get())
+        combo->SetComboTime(logic && logic->BoostInfo.isComboTwistOn ? 6.0f : 4.0f);
 }
 
 void GameUI::InitBoost() {
@@ -628,7 +632,8 @@ void GameUI::OnCandyClick() {
         engine::GameObject* copy = engine::Instantiate(*icon, icon->parent());
         engine::Ref<engine::GameObject> copyRef(copy);
         engine::Ref<GameUI> self(this);
-        tw::DOJump(copy->rectTransform(), bubble->rectTransform()->position(), -0.3f * kWorldUnit, 1, 0.8f)
+        tw::DOJump(copy->rectTransform(), bubble->rectTransform()->position(), -0.3f * LevelWorld::kUnit, 1,
+                   0.8f)
             .OnComplete([copyRef, land, self] {
                 land();
                 if (engine::GameObject* cp = copyRef.Get()) engine::Destroy(cp);

@@ -10,12 +10,16 @@
 #include "level/customers/CustomerComponents.h"
 #include "level/customers/CustomerMgr.h"
 #include "level/kitchen/TableMgr.h"
+#include "ui/level/ComboBar.h"
 #include "ui/level/FingerTip.h"
+#include "ui/level/GameBoostContent.h"
 #include "ui/level/GamePanel.h"
 #include "ui/level/GameUI.h"
 #include "ui/level/HudBoostIntro.h"
 #include "ui/level/HudComboBar.h"
 #include "ui/level/HudTempBoost.h"
+#include "ui/level/LimitContent.h"
+#include "ui/level/TargetBar.h"
 
 void RegisterLevelUiComponents() {
     static bool done = false;
@@ -27,6 +31,28 @@ void RegisterLevelUiComponents() {
     r.RegisterAbstract<HudComboBar>("HudComboBar");
     r.RegisterAbstract<HudBoostIntro>("HudBoostIntro");
     r.RegisterAbstract<HudTempBoost>("HudTempBoost");
+    r.Register<ComboBar>("ComboBar")
+        .Field("comboItems", &ComboBar::comboItems)
+        .Field("anim", &ComboBar::anim)
+        .Field("fill", &ComboBar::fill)
+        .Field("fire", &ComboBar::fire)
+        .Field("isPause", &ComboBar::isPause)
+        .Field("comboTime", &ComboBar::comboTime)
+        .Field("currTime", &ComboBar::currTime);
+    r.Register<TargetBar>("TargetBar");
+    r.Register<GameBoostContent>("GameBoostContent")
+        .Field("ultraObj", &GameBoostContent::ultraObj)
+        .Field("doublePriceObj", &GameBoostContent::doublePriceObj)
+        .Field("instantCookObj", &GameBoostContent::instantCookObj)
+        .Field("comboTwistObj", &GameBoostContent::comboTwistObj)
+        .Field("autoFeedObj", &GameBoostContent::autoFeedObj)
+        .Field("startRect", &GameBoostContent::startRect);
+    r.Register<LimitContent>("LimitContent")
+        .Field("tempBoost", &LimitContent::tempBoost)
+        .Field("tempFill", &LimitContent::tempFill)
+        .Field("tempIcon", &LimitContent::tempIcon)
+        .Field("waveMask", &LimitContent::waveMask)
+        .Field("isWaveMask", &LimitContent::isWaveMask);
     r.Register<GamePanel>("GamePanel")
         .Field("img_BG", &GamePanel::img_BG)
         .Field("counter", &GamePanel::counter)

@@ -13,10 +13,14 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "ui/menus/MenuFieldCodecs.h"
+#include "ui/popups/DropModePopup.h"
 #include "ui/popups/EnergyBar.h"
+#include "ui/popups/ExitPopup.h"
 #include "ui/popups/GuideMask.h"
 #include "ui/popups/GuidePopup.h"
 #include "ui/popups/LosePopup.h"
+#include "ui/popups/PausePopup.h"
+#include "ui/popups/PlayPopup.h"
 #include "ui/popups/PopupBase.h"
 #include "ui/popups/ReplayPopup.h"
 #include "ui/popups/ResurrectionPopup.h"
@@ -145,4 +149,43 @@ void RegisterPopupComponents() {
         .Field("rollMask", &GuidePopup::rollMask)
         .Field("rollAnim", &GuidePopup::rollAnim)
         .Method("DoNextStep", &GuidePopup::DoNextStep);
+    r.Register<PlayPopup>("PlayPopup")
+        .Base<PopupBase>()
+        .Field("text_Title", &PlayPopup::text_Title)
+        .Field("icon_Target", &PlayPopup::icon_Target)
+        .Field("text_Target", &PlayPopup::text_Target)
+        .Field("icon_Server", &PlayPopup::icon_Server)
+        .Field("icon_Limit", &PlayPopup::icon_Limit)
+        .Field("btn_Play", &PlayPopup::btn_Play)
+        .Field("btn_PlayAd", &PlayPopup::btn_PlayAd)
+        .Field("_boostItems", &PlayPopup::_boostItems)
+        .Field("boostAnim", &PlayPopup::boostAnim)
+        .Method("HideSelf", &PlayPopup::HideSelf)
+        .Method("ShowView", &PlayPopup::ShowView);
+    r.Register<PausePopup>("PausePopup")
+        .Base<PopupBase>()
+        .Field("text_Level", &PausePopup::text_Level)
+        .Field("btn_Back", &PausePopup::btn_Back)
+        .Field("btn_Continue", &PausePopup::btn_Continue)
+        .Field("discardMode", &PausePopup::discardMode)
+        .Field("btn_DiscardMode", &PausePopup::btn_DiscardMode)
+        .Field("drop2", &PausePopup::drop2)
+        .Field("drop3", &PausePopup::drop3)
+        .Field("_boostItems", &PausePopup::_boostItems)
+        .Field("cakeItem", &PausePopup::cakeItem)
+        .Method("HideSelf", &PausePopup::HideSelf)
+        .Method("ShowView", &PausePopup::ShowView);
+    r.Register<ExitPopup>("ExitPopup")
+        .Base<PopupBase>()
+        .Field("btn_Quit", &ExitPopup::btn_Quit)
+        .Field("btn_Continue", &ExitPopup::btn_Continue)
+        .Field("particle", &ExitPopup::particle);
+    r.Register<DropModePopup>("DropModePopup")
+        .Base<PopupBase>()
+        .Field("tog_Drop2", &DropModePopup::tog_Drop2)
+        .Field("tog_Drop3", &DropModePopup::tog_Drop3)
+        .Field("selected", &DropModePopup::selected)
+        .Field("unSelected", &DropModePopup::unSelected)
+        .Field("tip", &DropModePopup::tip);
+    PlayPopup::InstallAsLevelListOpener();
 }

@@ -58,8 +58,8 @@ struct ComboStandIn : HudComboBar {
     void AddCurrComboCoins() override {
         if (leftover > 0) EventMgr::TriggerEvent<int>(EventType::ON_GET_COMBO_COINS, leftover);
     }
+    void SetComboTime(float) override {}
     void SetPause(bool) override {}
-    void RefreshComboTime() override {}
 };
 
 // The real head-up display template over the fixture game, with the second-chance and pause
