@@ -27,17 +27,6 @@ def choice_card(w=220, h=190, on=False):
     return s
 
 
-def tick_badge(size=56):
-    """The round green tick on the chosen card."""
-    s = Svg(size, size)
-    c = size / 2
-    s.circle(c, c + 2, c - 3, fill=GREEN_DARK)
-    s.circle(c, c, c - 3, fill=s.vgrad(0, size, lighter(GREEN, 0.3), GREEN), stroke=INK, sw=3)
-    s.path("M%s %s L%s %s L%s %s" % (n(c - 12), n(c), n(c - 3), n(c + 10), n(c + 14), n(c - 10)),
-           stroke=WHITE, sw=6, cap="round")
-    return s
-
-
 def juicy_bar(w=300, h=420):
     """A tall fruity board down the right side for the juicy-fruit offer."""
     s = Svg(w, h)
@@ -203,7 +192,6 @@ def build(root, out):
     write_meta(root, B + "choice_card.svg", out, border=(30, 30, 30, 30))
     write(root, B + "choice_card_on.svg", choice_card(on=True), out)
     write_meta(root, B + "choice_card_on.svg", out, border=(30, 30, 30, 30))
-    write(root, B + "tick_badge.svg", tick_badge(), out)
     write(root, B + "juicy_bar.svg", juicy_bar(), out)
     write_meta(root, B + "juicy_bar.svg", out, border=(40, 100, 40, 80))
     for i in range(6):

@@ -101,7 +101,15 @@ void LosePopup::SetLoseInfo(LoseType type, int targetCount) {
         }
         if (engine::GameObject* m = limitMark.Get()) m->SetActive(type == LoseType::MoreChance);
     } else {
-        if (engine::Image* img = icon_Limit.Get()) img->gameObject()->SetActive(false);
+        if (engine::Image* img = icon_Limit.Get()) {
+            img->gameObject()->SetActive(false);
+            // The limit's box goes with it and the goal's box takes the middle.
+            engine::GameObject* box = img->gameObject()->parent();
+            if (box && bar && box != bar->gameObject()) box->SetActive(false);
+            engine::GameObject* goalBox = icon_Target ? icon_Target->gameObject()->parent() : nullptr;
+            if (goalBox && bar && goalBox != bar->gameObject())
+                goalBox->rectTransform()->anchoredPosition.x = 0;
+        }
         if (engine::GameObject* m = limitMark.Get()) m->SetActive(false);
         if (engine::RectTransform* panel = bar.Get())
             if (auto* img = panel->gameObject()->GetComponent<engine::Image>(); img && kuang2)

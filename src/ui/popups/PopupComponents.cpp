@@ -12,6 +12,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "ui/menus/MenuFieldCodecs.h"
+#include "ui/popups/DropModePopup.h"
 #include "ui/popups/EnergyBar.h"
 #include "ui/popups/FreeBoostPopup.h"
 #include "ui/popups/GuideMask.h"
@@ -24,6 +26,7 @@
 #include "ui/popups/PausePopup.h"
 #include "ui/popups/PlayPopup.h"
 #include "ui/popups/PopupBase.h"
+#include "ui/popups/ReplayPopup.h"
 #include "ui/popups/ResurrectionPopup.h"
 #include "ui/popups/RewardPopup.h"
 #include "ui/popups/TopBar.h"
@@ -131,6 +134,21 @@ void RegisterPopupComponents() {
         .Field("icons", &FreeBoostPopup::icons)
         .Method("SetBoostType", &FreeBoostPopup::SetBoostType)
         .Method("OnGetClick", &FreeBoostPopup::OnGetClick);
+    r.Register<ReplayPopup>("ReplayPopup")
+        .Base<PopupBase>()
+        .Field("text_Title", &ReplayPopup::text_Title)
+        .Field("icon_Target", &ReplayPopup::icon_Target)
+        .Field("text_Target", &ReplayPopup::text_Target)
+        .Field("icon_Server", &ReplayPopup::icon_Server)
+        .Field("icon_Limit", &ReplayPopup::icon_Limit)
+        .Field("btn_Replay", &ReplayPopup::btn_Replay)
+        .Field("btn_Upgrade", &ReplayPopup::btn_Upgrade)
+        .Field("_boostItems", &ReplayPopup::_boostItems)
+        .Field("boostAnim", &ReplayPopup::boostAnim)
+        .Method("OnReplayClick", &ReplayPopup::OnReplayClick)
+        .Method("OnUpgradeClick", &ReplayPopup::OnUpgradeClick)
+        .Method("ShowView", &ReplayPopup::ShowView)
+        .Method("HideSelf", &ReplayPopup::HideSelf);
     r.Register<EnergyBar>("EnergyBar")
         .Field("text_EnergyCount", &EnergyBar::text_EnergyCount)
         .Field("text_InfiEnergyTimer", &EnergyBar::text_InfiEnergyTimer)

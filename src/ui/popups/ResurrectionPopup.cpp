@@ -21,7 +21,6 @@
 #include "state/GlobalValues.h"
 #include "state/SaveManager.h"
 #include "ui/menus/MenuCalls.h"
-#include "ui/popups/PopupCalls.h"
 #include "ui/popups/RewardPopup.h"
 
 namespace tw = engine::tween;
@@ -246,6 +245,7 @@ void ResurrectionPopup::InitView() {
 }
 
 void ResurrectionPopup::ShowView() {
+    if (granted_ || leaving_ || IsClosing()) return;
     EventMgr::TriggerEvent(EventType::TOP_SHOW_SHOP);
     if (engine::GameObject* m = mask.Get()) m->SetActive(true);
     gameObject()->SetActive(true);
@@ -400,7 +400,7 @@ void ResurrectionPopup::OnClose() {
     leaving_ = true;
     CallPopupMethod(next, "SetLoseType", _loseType, currCount) ||
         CallPopupMethod(next, "SetLoseType", static_cast<int>(_loseType), currCount);
-    SetPopupField(next, "key", key);
+    CallPopupMethod(next, "SetLevelStr", key);
 }
 
 void ResurrectionPopup::OnBuyJuicyClick() {

@@ -112,6 +112,7 @@ TEST_F(LosePopupTest, GoalAndLimit) {
         EXPECT_EQ(p->text_Target->text, c.goalText);
         EXPECT_EQ(p->icon_Limit->gameObject()->activeSelf(), c.limitShown);
         EXPECT_EQ(p->limitMark->activeSelf(), c.markShown);
+        EXPECT_EQ(p->icon_Limit->gameObject()->parent()->activeSelf(), !c.plainFrame) << "the limit's box";
         auto* frame = p->bar->gameObject()->GetComponent<engine::Image>();
         EXPECT_EQ(frame->sprite == p->kuang2, c.plainFrame);
         EXPECT_EQ(p->text_Title->text, "Level " + std::to_string(logic().CurrentLevel() + 1) + "-" +

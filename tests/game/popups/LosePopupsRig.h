@@ -48,8 +48,8 @@ public:
     std::string SystemLocale() override { return "en_US"; }
 };
 
-// The game on the fixture configuration with copies of the game's popup templates, where the
-// shop's popups are small stand-ins a test can remove; a level context of the first tier, scene
+// The game on the fixture configuration with copies of the game's popup templates (a test can
+// remove one, and a shop popup not built yet is a small stand-in); a level context of the first tier, scene
 // loads recorded instead of run, and the level events the popups post counted.
 class LoseRig : public ::testing::Test {
 protected:
@@ -65,13 +65,13 @@ protected:
     LoseRig() {
         RegisterGameComponents();
         namespace fs = std::filesystem;
-        for (const char* shared : {"prefabs/popups", "common", "rewardicons"}) {
+        for (const char* shared : {"prefabs/popups", "prefabs/panels/shop", "common", "rewardicons"}) {
             fs::create_directories(dir / shared);
             fs::copy(fs::path(HOTPLATE_SOURCE_DIR) / "assets" / shared, dir / shared,
                      fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         }
-        for (const char* shop : {"BuyDiamondPopup", "BoosterPackPopup", "BuyEnergyPopup"}) StandIn(shop);
-        if (!fs::exists(dir / "prefabs/popups/ReplayPopup.json")) StandIn("ReplayPopup");
+        for (const char* shop : {"BuyDiamondPopup", "BoosterPackPopup", "BuyEnergyPopup"})
+            if (!fs::exists(dir / "prefabs/popups" / (std::string(shop) + ".json"))) StandIn(shop);
         db = std::make_unique<engine::AssetDatabase>(dir);
         Util::SetAssets(db.get());
         LocalizationMgr::Instance().Initialize(std::make_shared<EnglishTable>());
@@ -107,7 +107,7 @@ protected:
                                        events.push_back(s);
                                    }));
     }
-    // A shop popup that only opens, closes and runs its completion when closed.
+    // A popup that only opens and closes.
     void StandIn(const std::string& name) {
         std::ofstream(dir / "prefabs/popups" / (name + ".json"))
             << R"({"rect": {"anchor": "stretch"}, "components": {"PopupBase": {"bar": "Bar", "btn_Close": "Bar/btn_Close"}},

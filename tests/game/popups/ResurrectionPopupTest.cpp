@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/popups/LosePopupsRig.h"
+#include "ui/offers/BoosterPackPopup.h"
 #include "ui/popups/ResurrectionPopup.h"
 
 namespace {
@@ -201,8 +202,8 @@ TEST_F(ResurrectionPopupTest, WithoutTheDiamondOfferThePopupStays) {
 
 TEST_F(ResurrectionPopupTest, OneAdvertisementRewardGivesOneChance) {
     ReadyAdvertisement();
-    SetTier({.coin = 50}, 5);
-    ResurrectionPopup* p = Open(LoseType::MoreCustomer);
+    SetTier({.coin = 50, .timeLimit = 60});
+    ResurrectionPopup* p = Open(LoseType::MoreTime);
     ASSERT_TRUE(TapOk(p));
     rig.Step();
     rig.ads.EarnReward(0);
@@ -213,13 +214,13 @@ TEST_F(ResurrectionPopupTest, OneAdvertisementRewardGivesOneChance) {
         rig.Step();
     }
     rig.harness().StepSeconds(1.0);
-    EXPECT_EQ(Count("ADD_CUSTOMER 3"), 1u);
+    EXPECT_EQ(Count("ADD_TIME 30"), 1u);
     EXPECT_EQ(Count("RESUME"), 1u);
     EXPECT_TRUE(logic().IsShowedAd);
-    EXPECT_EQ(boosts().moreCustomerCount, 3) << "the advertisement costs no boost";
+    EXPECT_EQ(boosts().moreTimeCount, 3) << "the advertisement costs no boost";
     EXPECT_EQ(Popup("ResurrectionPopup"), nullptr);
     bool reported = false;
-    for (const auto& e : rig.Umeng()) reported |= e.find("ad_fail_customer") != std::string::npos;
+    for (const auto& e : rig.Umeng()) reported |= e.find("ad_fail_time") != std::string::npos;
     EXPECT_TRUE(reported);
 }
 
@@ -260,7 +261,10 @@ TEST_F(ResurrectionPopupTest, GivingUpLeadsToTheDefeatOrTheBoosterPack) {
         ASSERT_TRUE(Tap(p->btn_Close->gameObject()));
         rig.harness().StepSeconds(0.1);
         EXPECT_EQ(Popup("ResurrectionPopup"), nullptr);
-        EXPECT_NE(Popup(c.next), nullptr);
+        ASSERT_NE(Popup(c.next), nullptr);
+        if (auto* pack = Popup(c.next)->GetComponent<BoosterPackPopup>()) {
+            EXPECT_EQ(pack->key, std::to_string(c.level) + "-1") << "the key the pack records when taken";
+        }
         EXPECT_EQ(Count("TOP_HIDE_ALL"), 1u);
         EXPECT_EQ(Count("RESUME"), 0u) << "the tier stays paused";
         EXPECT_TRUE(save().GiftData.boughtBoostPackLevels.has_value());
