@@ -7,6 +7,7 @@
 #include "MyFramework/MyClickEvent.h"
 #include "e2e/E2eRig.h"
 #include "engine/GameObject.h"
+#include "engine/ui/Image.h"
 #include "level/customers/CustomerMgr.h"
 #include "state/GameLogic.h"
 #include "state/GameManager.h"
@@ -187,6 +188,26 @@ TEST_F(TutorialScripts, TheTossScriptWaitsForTheSettingsTapCount) {
     EXPECT_EQ(plate->GetComponent<PlateMechine>()->GetCurrentState(), StateID::Idle_State)
         << "the dish was tossed";
     EXPECT_TRUE(Flags().GameGuide10);
+    EXPECT_FALSE(Hud()->_isPause);
+}
+
+// The burn-proofer step lets the kitchen show through for a moment before the overlay darkens it.
+TEST_F(TutorialScripts, TheBurningScriptUndimsTheKitchenForItsSecondStep) {
+    Enter(11, 11, 0);
+    ASSERT_TRUE(harness.StepUntil([] { return Shown() != nullptr; }, 10 * 60));
+    harness.StepSeconds(0.5);
+    GuidePopup* first = GuidePopup::guide.Get();
+    ASSERT_TRUE(first && first->raycastMask);
+    events.Tap(first->raycastMask->gameObject());
+    harness.Step();
+    GuidePopup* second = GuidePopup::guide.Get();
+    ASSERT_TRUE(second && second != first && second->raycastMask);
+    auto* mask = second->raycastMask->gameObject()->GetComponent<engine::Image>();
+    ASSERT_NE(mask, nullptr);
+    EXPECT_FLOAT_EQ(mask->color.a, 0) << "undimmed";
+    harness.StepSeconds(0.4);
+    EXPECT_FLOAT_EQ(mask->color.a, GuidePopup::kMaskColor.a) << "dark again once the step shows";
+    EXPECT_TRUE(PlayThrough(9));
     EXPECT_FALSE(Hud()->_isPause);
 }
 
