@@ -20,8 +20,8 @@ int EventPermeate::PressCount() {
 }
 
 template <class H>
-bool EventPermeate::PassEvent(engine::PointerEventData& e, void (H::*method)(engine::PointerEventData&)) {
-    engine::GameObject* goal = target.Get();
+bool EventPermeate::PassEvent(engine::PointerEventData& e, void (H::*method)(engine::PointerEventData&),
+                              engine::GameObject* goal) {
     engine::EventSystem* events = engine::EventSystem::Current();
     if (!goal || !events) return false;
     for (const auto& hit : events->RaycastAll(e.position)) {
@@ -33,7 +33,10 @@ bool EventPermeate::PassEvent(engine::PointerEventData& e, void (H::*method)(eng
 }
 
 void EventPermeate::OnPointerDown(engine::PointerEventData& e) {
-    if (!PassEvent<engine::IPointerDownHandler>(e, &engine::IPointerDownHandler::OnPointerDown)) return;
+    pressed_ = {};
+    if (!PassEvent<engine::IPointerDownHandler>(e, &engine::IPointerDownHandler::OnPointerDown, target.Get()))
+        return;
+    pressed_ = target;
     if (onPointDownTarget) onPointDownTarget();
     ++currClickCount;
     currDuration = ResetDuration;
@@ -44,14 +47,18 @@ void EventPermeate::OnPointerDown(engine::PointerEventData& e) {
 }
 
 void EventPermeate::OnPointerUp(engine::PointerEventData& e) {
-    if (!PassEvent<engine::IPointerUpHandler>(e, &engine::IPointerUpHandler::OnPointerUp)) return;
-    if (onPointUpTarget) onPointUpTarget();
+    engine::GameObject* goal = target ? target.Get() : pressed_.Get();
+    if (!PassEvent<engine::IPointerUpHandler>(e, &engine::IPointerUpHandler::OnPointerUp, goal)) return;
+    if (target && onPointUpTarget) onPointUpTarget();
 }
 
 void EventPermeate::OnPointerClick(engine::PointerEventData& e) {
-    if (!PassEvent<engine::IPointerClickHandler>(e, &engine::IPointerClickHandler::OnPointerClick)) return;
+    engine::GameObject* goal = target ? target.Get() : pressed_.Get();
+    pressed_ = {};
+    if (!PassEvent<engine::IPointerClickHandler>(e, &engine::IPointerClickHandler::OnPointerClick, goal))
+        return;
     DebugMgr::Log("Click");
-    if (onClickTarget) onClickTarget();
+    if (target && onClickTarget) onClickTarget();
 }
 
 void EventPermeate::Reset() {

@@ -29,7 +29,10 @@ public:
 
     const char* TypeName() const override { return "EventPermeate"; }
     std::unique_ptr<engine::Component> Clone() const override { return CloneAs(*this); }
-    void RemapRefs(const engine::RefMap& map) override { target.Remap(map); }
+    void RemapRefs(const engine::RefMap& map) override {
+        target.Remap(map);
+        pressed_.Remap(map);
+    }
 
     void OnPointerDown(engine::PointerEventData& e) override;
     void OnPointerUp(engine::PointerEventData& e) override;
@@ -42,7 +45,12 @@ protected:
 private:
     static std::function<int()>& PressCountSource();
 
+    // The object a press went through to: its release and click follow it there even when the
+    // step that let the press through has ended on it (buttons act on the click).
+    engine::Ref<engine::GameObject> pressed_;
+
     // Delivers the event to target when target itself is under the pointer.
     template <class H>
-    bool PassEvent(engine::PointerEventData& e, void (H::*method)(engine::PointerEventData&));
+    bool PassEvent(engine::PointerEventData& e, void (H::*method)(engine::PointerEventData&),
+                   engine::GameObject* goal);
 };

@@ -117,17 +117,4 @@ TEST_F(LevelPlay, TheFirstLevelIsServedToAWinThatIsSavedBeforeTheMap) {
     EXPECT_EQ((*diner.levels)[0], 1) << "tier 1 of level 1 is won";
 }
 
-// Until the first level's scripted help exists, a new player's customers, held back for it, come
-// as soon as the tier starts.
-TEST_F(LevelPlay, HeldCustomersComeWhenTheTierStartsWithoutItsScript) {
-    ASSERT_TRUE(StepUntilPlaySettles());
-    ASSERT_FALSE(GameManager::Instance().SaveManager().TimeData.GameGuide1);
-    harness.StepSeconds(0.5);
-    ASSERT_TRUE(events.Tap(kPlay));
-    ASSERT_TRUE(StepUntil([&] { return Scene() == "Game"; }));
-    harness.StepSeconds(2.7);
-    EXPECT_EQ(starts, 1);
-    EXPECT_TRUE(harness.StepUntil([&] { return Waiting() >= 1; }, 15 * 60));
-}
-
 }  // namespace

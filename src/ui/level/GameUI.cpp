@@ -101,11 +101,6 @@ struct Row {
 
 engine::Ref<engine::RectTransform> GameUI::icon2Trans;
 
-std::function<void(GameUI&)>& GameUI::GuideHook() {
-    static std::function<void(GameUI&)> hook;
-    return hook;
-}
-
 void GameUI::Start() {
     if (text_ComboCoins) {
         text_ComboCoins->gameObject()->SetActive(DebugMgr::isDebugMode);
@@ -319,16 +314,6 @@ void GameUI::StartGame() {
         gameTimer = static_cast<float>(_levelConfig->winTarget.timeLimit);
     if (HudTempBoost* temp = limitContent.Get()) temp->StartTimer();
     CheckGuide();
-}
-
-void GameUI::CheckGuide() {
-    if (GuideHook()) {
-        GuideHook()(*this);
-        return;
-    }
-    // Without the scripted tutorials, customers held back for a script come as they would after it.
-    CustomerMgr* customers = _customerMgr.Get();
-    if (customers && !customers->IsSpawning()) customers->StartSpawning();
 }
 
 void GameUI::Update() {
@@ -902,6 +887,11 @@ void GameUI::OnRegister() {
 }
 
 void GameUI::OnRemove() {
+    if (guideWaitsCook_)
+        EventMgr::RemoveEventListener(EventType::WAIT_COOK_COMPLETE, this, &GameUI::WaitCookComplete);
+    if (guideWaitsCustomer_)
+        EventMgr::RemoveEventListener(EventType::WAIT_CUSTOMER_WAIT, this, &GameUI::WaitCustomerWait);
+    guideWaitsCook_ = guideWaitsCustomer_ = false;
     if (!registered_) return;
     registered_ = false;
     EventMgr::RemoveEventListener(EventType::GAME_PAUSE_COUNTINUE, this, &GameUI::PauseOrCountinueGame);

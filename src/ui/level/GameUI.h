@@ -7,9 +7,11 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/motion/Tween.h"
+#include "state/LevelIndex.h"
 #include "state/LoseType.h"
 #include "state/config/MapConfig.h"
 #include "state/config/RewardTable.h"
+#include "state/save/TimeData.h"
 
 namespace engine {
 class Button;
@@ -19,7 +21,9 @@ class ParticleSystem;
 class RectTransform;
 class Text;
 }  // namespace engine
+class Character;
 class CustomerMgr;
+class GuidePopup;
 class HudBoostIntro;
 class HudComboBar;
 class HudTempBoost;
@@ -68,9 +72,10 @@ public:
     // The goal icon's transform while a display runs; customers fly coins and likes to it.
     static engine::Ref<engine::RectTransform> icon2Trans;
 
-    // The tutorials of the first levels plug in here once the banner has played; until they do,
-    // a tier whose customers are held for a script gets them at once.
-    static std::function<void(GameUI&)>& GuideHook();
+    // Which scripted tutorial of the first levels a tier starts with: 1 to 11, or 0 for none.
+    // progressLevel is the player's, configuredLevel the played level's number.
+    static int PickGuide(int progressLevel, int configuredLevel, const LevelIndex& index,
+                         const TimeData& flags);
 
     void InitAdapt();
     void InitView();
@@ -82,6 +87,8 @@ public:
     void OnTargetAnimComplete();
     void StartGame();
     void CheckGuide();
+    void WaitCookComplete();
+    void WaitCustomerWait(engine::RectTransform* customer);
     void ScaleTime();
     void WaveTime();
     void ShowClose();
@@ -137,6 +144,21 @@ private:
     engine::GameObject* PopupParent() const;
     engine::GameObject* CreatePopup(const std::string& name);
     void ReturnToMain(const std::string& why);
+
+    // The scripted tutorials (GameUIGuide.cpp).
+    void RunGuide(int script);
+    void GuideFirstCooking();
+    void GuideCombos(Character* c);
+    void GuideExtraIngredient(int script, Character* c);
+    void GuideMoods(Character* c);
+    void GuideHudHint(int script);
+    void GuideBurning();
+    void GuideToss(Character* c);
+    // Sets the script's flag, resumes a paused tier and lets customers come: the end of every
+    // script, and where one cannot go on.
+    void EndGuide(int script, bool resume);
+    GuidePopup* Overlay();
+    bool guideWaitsCook_ = false, guideWaitsCustomer_ = false;
 
     bool registered_ = false;
     bool started_ = false;  // START_GAME was sent

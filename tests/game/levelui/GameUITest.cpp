@@ -541,6 +541,19 @@ TEST_F(Hud, AMissingPopupNeverLeavesTheTierStuck) {
     EXPECT_FALSE(errors.empty());
 }
 
+// A new player's first tier would teach cooking on the kitchen, which this display has none of:
+// the lesson is dropped with an error and the tier runs.
+TEST_F(Hud, AScriptWhoseKitchenLacksWhatItShowsEndsAtOnce) {
+    Flags().GameGuide1 = false;
+    Start(Customers(5));
+    EXPECT_TRUE(Flags().GameGuide1);
+    EXPECT_FALSE(ui->_isPause);
+    EXPECT_TRUE(guides.empty());
+    bool named = false;
+    for (const auto& e : errors) named = named || e.find("tutorial 1") != std::string::npos;
+    EXPECT_TRUE(named);
+}
+
 TEST_F(Hud, ListenersLeaveWithTheDisplay) {
     Start(Customers(5));
     const EventType events[] = {EventType::GAME_CURRENT_CUSTOMER,
