@@ -24,9 +24,11 @@ import level_hud
 import mapscreen
 import levelpopup
 import winpopup
+import smallpopups
 
 ASSETS = os.path.normpath(os.path.join(HERE, "..", "..", "assets"))
-MODULES = [ui, rewards, customers, restaurant0, popups, guide, level_hud, mapscreen, levelpopup, winpopup]
+MODULES = [ui, rewards, customers, restaurant0, popups, guide, level_hud, mapscreen, levelpopup, winpopup,
+           smallpopups]
 
 
 def generate(root):

@@ -4,16 +4,20 @@
 #include "MyFramework/MyClickEvent.h"
 #include "engine/RectTransform.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/motion/SkeletonGraphic.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/popups/BoostLockPopup.h"
 #include "ui/popups/EnergyBar.h"
 #include "ui/popups/FreeBoostPopup.h"
 #include "ui/popups/GuideMask.h"
 #include "ui/popups/GuidePopup.h"
 #include "ui/popups/LessCoinsPopup.h"
+#include "ui/popups/LevelUpPopup.h"
 #include "ui/popups/PopupBase.h"
 #include "ui/popups/RewardPopup.h"
 #include "ui/popups/TopBar.h"
@@ -86,6 +90,21 @@ void RegisterPopupComponents() {
         .Field("icons", &FreeBoostPopup::icons)
         .Method("SetBoostType", &FreeBoostPopup::SetBoostType)
         .Method("OnGetClick", &FreeBoostPopup::OnGetClick);
+    r.Register<BoostLockPopup>("BoostLockPopup")
+        .Field("bar", &BoostLockPopup::bar)
+        .Field("text_level", &BoostLockPopup::text_level)
+        .Method("ShowUnlockBar", &BoostLockPopup::ShowUnlockBar);
+    r.Register<LevelUpPopup>("LevelUpPopup")
+        .Base<PopupBase>()
+        .Field("flyerAnim", &LevelUpPopup::flyerAnim)
+        .Field("btn_Share", &LevelUpPopup::btn_Share)
+        .Field("btn_Claim", &LevelUpPopup::btn_Claim)
+        .Field("text_Level", &LevelUpPopup::text_Level)
+        .Field("firework", &LevelUpPopup::firework)
+        .Field("rotate", &LevelUpPopup::rotate)
+        .Field("gril", &LevelUpPopup::gril)
+        .Method("OnClaimClick", &LevelUpPopup::OnClaimClick)
+        .Method("OnShareClick", &LevelUpPopup::OnShareClick);
     r.Register<EnergyBar>("EnergyBar")
         .Field("text_EnergyCount", &EnergyBar::text_EnergyCount)
         .Field("text_InfiEnergyTimer", &EnergyBar::text_InfiEnergyTimer)

@@ -3,8 +3,10 @@
 #include <cmath>
 
 #include "GameComponents.h"
+#include "MyFramework/Util.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
+#include "engine/assets/AssetDatabase.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -138,6 +140,8 @@ TEST(BoostItemLabelTest, TheTooltipNamesTheFirstPlayableLevel) {
 }
 
 TEST_F(BoostItemTest, MissingPopupsAreLoggedAndNothingElseHappens) {
+    engine::AssetDatabase withoutPopups{HOTPLATE_SOURCE_DIR "/tests/fixtures"};
+    Util::SetAssets(&withoutPopups);
     fwtest::LogCapture log(false);
     int shown = 0;
     cell->onShowBoost.AddListener([&] { ++shown; });
@@ -150,6 +154,7 @@ TEST_F(BoostItemTest, MissingPopupsAreLoggedAndNothingElseHappens) {
     cell->OnLockedClick();
     EXPECT_TRUE(log.Contains("BoostLockPopup"));
     EXPECT_EQ(cellGo->parent()->childCount(), 1u);
+    Util::SetAssets(nullptr);
 }
 
 }  // namespace
