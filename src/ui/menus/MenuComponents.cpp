@@ -24,9 +24,12 @@
 #include "ui/menus/MenuFieldCodecs.h"
 #include "ui/menus/NewRestaurantPopup.h"
 #include "ui/menus/SettingPopup.h"
+#include "ui/popups/LevelUpPopup.h"
 #include "ui/popups/PopupComponents.h"
 
 void RegisterMenuComponents() {
+    // Each time: a test may have put its own in place and cleared it since.
+    if (!MainPanel::openLevelUp) MainPanel::openLevelUp = &LevelUpPopup::Open;
     static bool done = false;
     if (done) return;
     done = true;

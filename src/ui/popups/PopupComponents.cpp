@@ -14,6 +14,7 @@
 #include "engine/ui/Toggle.h"
 #include "ui/menus/MenuFieldCodecs.h"
 #include "ui/popups/DropModePopup.h"
+#include "ui/popups/BoostLockPopup.h"
 #include "ui/popups/EnergyBar.h"
 #include "ui/popups/FreeBoostPopup.h"
 #include "ui/popups/GuideMask.h"
@@ -25,6 +26,7 @@
 #include "ui/popups/ExitPopup.h"
 #include "ui/popups/PausePopup.h"
 #include "ui/popups/PlayPopup.h"
+#include "ui/popups/LevelUpPopup.h"
 #include "ui/popups/PopupBase.h"
 #include "ui/popups/ReplayPopup.h"
 #include "ui/popups/ResurrectionPopup.h"
@@ -149,6 +151,21 @@ void RegisterPopupComponents() {
         .Method("OnUpgradeClick", &ReplayPopup::OnUpgradeClick)
         .Method("ShowView", &ReplayPopup::ShowView)
         .Method("HideSelf", &ReplayPopup::HideSelf);
+    r.Register<BoostLockPopup>("BoostLockPopup")
+        .Field("bar", &BoostLockPopup::bar)
+        .Field("text_level", &BoostLockPopup::text_level)
+        .Method("ShowUnlockBar", &BoostLockPopup::ShowUnlockBar);
+    r.Register<LevelUpPopup>("LevelUpPopup")
+        .Base<PopupBase>()
+        .Field("flyerAnim", &LevelUpPopup::flyerAnim)
+        .Field("btn_Share", &LevelUpPopup::btn_Share)
+        .Field("btn_Claim", &LevelUpPopup::btn_Claim)
+        .Field("text_Level", &LevelUpPopup::text_Level)
+        .Field("firework", &LevelUpPopup::firework)
+        .Field("rotate", &LevelUpPopup::rotate)
+        .Field("gril", &LevelUpPopup::gril)
+        .Method("OnClaimClick", &LevelUpPopup::OnClaimClick)
+        .Method("OnShareClick", &LevelUpPopup::OnShareClick);
     r.Register<EnergyBar>("EnergyBar")
         .Field("text_EnergyCount", &EnergyBar::text_EnergyCount)
         .Field("text_InfiEnergyTimer", &EnergyBar::text_InfiEnergyTimer)
