@@ -25,9 +25,10 @@ import mapscreen
 import levelpopup
 import winpopup
 import menus
+import offers
 
 ASSETS = os.path.normpath(os.path.join(HERE, "..", "..", "assets"))
-MODULES = [ui, rewards, customers, restaurant0, popups, guide, level_hud, mapscreen, levelpopup, winpopup, menus]
+MODULES = [ui, rewards, customers, restaurant0, popups, guide, level_hud, mapscreen, levelpopup, winpopup, menus, offers]
 
 
 def generate(root):

@@ -73,123 +73,123 @@ TEST_F(Queue, EntriesAtTheirBoundaries) {
         bool daily = false;
         bool levelUp = false;
     };
-    auto& save = this->save();
     const Row rows[] = {
         {"away 2 d 23 h", "ShowReturnReward", 0,
-         [&](Queue& q) { save.TimeData.lastGameTime = q.Ago(3 * kDay - 3600); }, ""},
-        {"away 3 d", "ShowReturnReward", 0, [&](Queue& q) { save.TimeData.lastGameTime = q.Ago(3 * kDay); },
-         "ReturnRewardPopup"},
+         [](Queue& q) { q.save().TimeData.lastGameTime = q.Ago(3 * kDay - 3600); }, ""},
+        {"away 3 d", "ShowReturnReward", 0,
+         [](Queue& q) { q.save().TimeData.lastGameTime = q.Ago(3 * kDay); }, "ReturnRewardPopup"},
         {"daily at level 3", "ShowDaily", 3, [](Queue&) {}, ""},
         {"daily at level 4", "ShowDaily", 4, [](Queue&) {}, "DailyPopup"},
         {"daily a day later", "ShowDaily", 4,
-         [&](Queue& q) { save.TimeData.lastDailyTime = q.Ago(kDay - 1); }, ""},
+         [](Queue& q) { q.save().TimeData.lastDailyTime = q.Ago(kDay - 1); }, ""},
         {"free diamonds at 10", "ShowFreeDiamonds", 10, [](Queue&) {}, ""},
         {"free diamonds at 11", "ShowFreeDiamonds", 11, [](Queue&) {}, "FreeDiamondPopup"},
-        {"free diamonds again", "ShowFreeDiamonds", 11, [&](Queue&) { save.TimeData.ShowFreeDiamond = true; },
-         ""},
+        {"free diamonds again", "ShowFreeDiamonds", 11,
+         [](Queue& q) { q.save().TimeData.ShowFreeDiamond = true; }, ""},
         {"free diamonds at 12", "ShowFreeDiamonds", 12, [](Queue&) {}, ""},
         {"first free coins", "ShowFreeCoin", 6, [](Queue&) {}, "FreeCoinPopup"},
         {"free coins at 599", "ShowFreeCoin", 6,
-         [&](Queue&) {
-             save.GiftData.isShowedFreeCoin = true;
-             save.AccountData.GetCoins(0);
-             save.AccountData.SetCoinsValue(0, 599);
+         [](Queue& q) {
+             q.save().GiftData.isShowedFreeCoin = true;
+             q.save().AccountData.GetCoins(0);
+             q.save().AccountData.SetCoinsValue(0, 599);
          },
          "FreeCoinPopup"},
         {"free coins at 600", "ShowFreeCoin", 6,
-         [&](Queue&) {
-             save.GiftData.isShowedFreeCoin = true;
-             save.AccountData.GetCoins(0);
-             save.AccountData.SetCoinsValue(0, 600);
+         [](Queue& q) {
+             q.save().GiftData.isShowedFreeCoin = true;
+             q.save().AccountData.GetCoins(0);
+             q.save().AccountData.SetCoinsValue(0, 600);
          },
          ""},
         {"free coins at level 5", "ShowFreeCoin", 5, [](Queue&) {}, ""},
-        {"rate at a level-up to 6", "ShowRate", 6, [&](Queue&) { save.AccountData.userLevel = 6; },
+        {"rate at a level-up to 6", "ShowRate", 6, [](Queue& q) { q.save().AccountData.userLevel = 6; },
          "RatePopup", false, true},
-        {"rate at a level-up to 5", "ShowRate", 6, [&](Queue&) { save.AccountData.userLevel = 5; }, "", false,
-         true},
-        {"rate at 6 without a level-up", "ShowRate", 6, [&](Queue&) { save.AccountData.userLevel = 6; }, ""},
+        {"rate at a level-up to 5", "ShowRate", 6, [](Queue& q) { q.save().AccountData.userLevel = 5; }, "",
+         false, true},
+        {"rate at 6 without a level-up", "ShowRate", 6, [](Queue& q) { q.save().AccountData.userLevel = 6; },
+         ""},
         {"rate after rating", "ShowRate", 6,
-         [&](Queue&) {
-             save.AccountData.userLevel = 6;
-             save.SettingData.isRated = true;
+         [](Queue& q) {
+             q.save().AccountData.userLevel = 6;
+             q.save().SettingData.isRated = true;
          },
          "", false, true},
         {"streak reward at 17", "ShowStreakReward", 40,
-         [&](Queue&) {
-             save.GiftData.streakChallengeData.emplace();
-             save.GiftData.streakChallengeData->isAcchived = true;
-             save.GiftData.streakChallengeData->currentCount = 17;
+         [](Queue& q) {
+             q.save().GiftData.streakChallengeData.emplace();
+             q.save().GiftData.streakChallengeData->isAcchived = true;
+             q.save().GiftData.streakChallengeData->currentCount = 17;
          },
          "StreakLastRewardPopup"},
         {"streak reward at 16", "ShowStreakReward", 40,
-         [&](Queue&) {
-             save.GiftData.streakChallengeData.emplace();
-             save.GiftData.streakChallengeData->isAcchived = true;
-             save.GiftData.streakChallengeData->currentCount = 16;
+         [](Queue& q) {
+             q.save().GiftData.streakChallengeData.emplace();
+             q.save().GiftData.streakChallengeData->isAcchived = true;
+             q.save().GiftData.streakChallengeData->currentCount = 16;
          },
          "StreakRewardPopup"},
         {"bank at 19 of 20", "ShowBank", 8,
-         [&](Queue&) {
-             save.GiftData.bankData.emplace();
-             save.GiftData.bankData->collectedDiamonds = 19;
+         [](Queue& q) {
+             q.save().GiftData.bankData.emplace();
+             q.save().GiftData.bankData->collectedDiamonds = 19;
          },
          ""},
         {"bank at 20 of 20: the tutorial", "ShowBank", 8,
-         [&](Queue&) {
-             save.GiftData.bankData.emplace();
-             save.GiftData.bankData->collectedDiamonds = 20;
+         [](Queue& q) {
+             q.save().GiftData.bankData.emplace();
+             q.save().GiftData.bankData->collectedDiamonds = 20;
          },
          "guide"},
         {"bank at 20 on a daily visit", "ShowBank", 8,
-         [&](Queue&) {
-             save.GiftData.bankData.emplace();
-             save.GiftData.bankData->collectedDiamonds = 20;
+         [](Queue& q) {
+             q.save().GiftData.bankData.emplace();
+             q.save().GiftData.bankData->collectedDiamonds = 20;
          },
          "BankPopup", true},
         {"bank below level 5", "ShowBank", 4,
-         [&](Queue&) {
-             save.GiftData.bankData.emplace();
-             save.GiftData.bankData->collectedDiamonds = 25;
+         [](Queue& q) {
+             q.save().GiftData.bankData.emplace();
+             q.save().GiftData.bankData->collectedDiamonds = 25;
          },
          "", true},
         {"finished bank", "ShowBank", 8,
-         [&](Queue&) {
-             save.GiftData.bankData.emplace();
-             save.GiftData.bankData->progressIndex = 5;
-             save.GiftData.bankData->collectedDiamonds = 2000;
+         [](Queue& q) {
+             q.save().GiftData.bankData.emplace();
+             q.save().GiftData.bankData->progressIndex = 5;
+             q.save().GiftData.bankData->collectedDiamonds = 2000;
          },
          "", true},
         {"gold box after 35999 s", "ShowSurpriseGold", 8,
-         [&](Queue& q) {
-             save.GiftData.surpriseGoldData.emplace();
-             save.GiftData.surpriseGoldData->isFirstShowed = true;
-             save.GiftData.surpriseGoldData->startTime = q.Ago(35999);
+         [](Queue& q) {
+             q.save().GiftData.surpriseGoldData.emplace();
+             q.save().GiftData.surpriseGoldData->isFirstShowed = true;
+             q.save().GiftData.surpriseGoldData->startTime = q.Ago(35999);
          },
          ""},
         {"gold box after 36000 s", "ShowSurpriseGold", 8,
-         [&](Queue& q) {
-             save.GiftData.surpriseGoldData.emplace();
-             save.GiftData.surpriseGoldData->isFirstShowed = true;
-             save.GiftData.surpriseGoldData->startTime = q.Ago(36000);
+         [](Queue& q) {
+             q.save().GiftData.surpriseGoldData.emplace();
+             q.save().GiftData.surpriseGoldData->isFirstShowed = true;
+             q.save().GiftData.surpriseGoldData->startTime = q.Ago(36000);
          },
          "SurpriseGoldPopup"},
         {"gold box the first time", "ShowSurpriseGold", 8,
-         [&](Queue&) { save.GiftData.surpriseGoldData.emplace(); }, "SurpriseGoldPopup"},
+         [](Queue& q) { q.save().GiftData.surpriseGoldData.emplace(); }, "SurpriseGoldPopup"},
         {"newcomer without a record", "ShowNewcommer", 7, [](Queue&) {}, "NewcommerPopup"},
         {"newcomer after 7 days", "ShowNewcommer", 7,
-         [&](Queue& q) {
-             save.GiftData.newcommerData.emplace();
-             save.GiftData.newcommerData->startTime = q.Ago(7 * kDay - 60);
+         [](Queue& q) {
+             q.save().GiftData.newcommerData.emplace();
+             q.save().GiftData.newcommerData->startTime = q.Ago(7 * kDay - 60);
          },
          ""},
         {"special gift at 15", "ShowSpecialGift", 15, [](Queue&) {}, "SpecialGiftPopup"},
         {"juicy fruit at 18", "ShowJuicyFruit", 18, [](Queue&) {}, ""},
         {"key pack the first time", "ShowKeyPack", 5, [](Queue&) {}, "KeyPackPopup"},
-        {"key pack shown before", "ShowKeyPack", 5, [&](Queue&) { save.TimeData.FirstShowKeyPack = true; },
-         ""},
+        {"key pack shown before", "ShowKeyPack", 5,
+         [](Queue& q) { q.save().TimeData.FirstShowKeyPack = true; }, ""},
         {"key pack shown before, daily", "ShowKeyPack", 5,
-         [&](Queue&) { save.TimeData.FirstShowKeyPack = true; }, "KeyPackPopup", true},
+         [](Queue& q) { q.save().TimeData.FirstShowKeyPack = true; }, "KeyPackPopup", true},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
