@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "MyFramework/DebugMgr.h"
+#include "MyFramework/Util.h"
 #include "engine/GameObject.h"
+#include "engine/assets/AssetDatabase.h"
 #include "game/menus/MenuRig.h"
 #include "state/GameLogic.h"
 #include "state/save/RecordClock.h"
@@ -296,13 +299,16 @@ TEST_F(Queue, APopupClosedWithoutItsCompletionEndsTheVisit) {
 TEST_F(Queue, AMissingTemplateIsLoggedAndTheQueueGoesOn) {
     MainPanel::openQueued = nullptr;
     save().TimeData.lastGameTime = Ago(4 * kDay);
-    ASSERT_NE(Open(), nullptr);
+    ASSERT_NE(Open(false), nullptr);
+    // A build without any popup templates.
+    const std::filesystem::path empty = harness.dataDir() / "no-popups";
+    std::filesystem::create_directories(empty);
+    engine::AssetDatabase none(empty);
+    Util::SetAssets(&none);
     harness.StepSeconds(1);
-    // No returning-player popup yet: the queue still reaches the restaurant.
-    if (!engine::GameObject::FindInScenes("Canvas/ReturnRewardPopup(Clone)")) {
-        EXPECT_TRUE(Logged("no popup \"ReturnRewardPopup\""));
-        EXPECT_EQ(shown.size(), 1u);
-    }
+    Util::SetAssets(nullptr);
+    EXPECT_TRUE(Logged("no popup \"ReturnRewardPopup\""));
+    EXPECT_EQ(shown.size(), 1u);  // the queue still reached the restaurant
 }
 
 TEST_F(Queue, TheEndFollowsTheLastResult) {
