@@ -26,12 +26,16 @@
 #include "ui/menus/HouseView.h"
 #include "ui/menus/MapBar.h"
 #include "ui/menus/MapView.h"
+#include "ui/menus/MenuCalls.h"
+#include "ui/offers/BankPopup.h"
 #include "ui/popups/GuidePopup.h"
 #include "ui/popups/GuideStep.h"
+#include "ui/popups/PopupBase.h"
 
 namespace tw = engine::tween;
 
 std::function<bool(engine::GameObject*, std::function<void()>)> MainPanel::openLevelUp;
+std::function<bool(const std::string&, std::function<void()>)> MainPanel::openQueued;
 
 namespace {
 
@@ -257,16 +261,18 @@ void MainPanel::OnClickRes(int localRes) {
                     [total] { EventMgr::TriggerEvent<int>(EventType::SHOW_LEVEL_POPUP, total); });
 }
 
-void MainPanel::OpenPopup(const std::string& name) {
-    if (!Util::CreatePopup(name, gameObject()->parent()))
-        engine::Log::Warning("map screen: no popup \"" + name + "\"");
+engine::GameObject* MainPanel::OpenPopup(const std::string& name) {
+    engine::GameObject* popup = Util::CreatePopup(name, gameObject()->parent());
+    if (!popup) engine::Log::Warning("map screen: no popup \"" + name + "\"");
+    return popup;
 }
 
 void MainPanel::OnDailyClick() {
     OpenPopup("DailyPopup");
 }
 void MainPanel::OnBankClick() {
-    OpenPopup("BankPopup");
+    // The piggy-bank tutorial hands its second step to the popup this tap opened.
+    bankPopup_ = OpenPopup("BankPopup");
 }
 void MainPanel::OnFreeDiamondClick() {
     OpenPopup("FreeDiamondPopup");
@@ -347,9 +353,127 @@ void MainPanel::OnDebugModeClick() {
     engine::Log::Warning("map screen: no debug menu");
 }
 
-// The popup queue: its entries come with their offers and events.
+// The popup queue: the entries in their fixed order, behind any season-pass entry queued at the
+// panel's creation.
 void MainPanel::ShowPopups(int level, int part) {
+    for (const QueueEntry& entry : QueueEntries()) {
+        const QueueEntry* e = &entry;
+        orderList.push_back([this, e](int l, int p) { RunEntry(*e, l, p); });
+    }
     Next(level, part);
+}
+
+void MainPanel::RunEntry(const QueueEntry& entry, int level, int part) {
+    QueueVisit visit{level, part, isShowedDaily, isShowLevelUp};
+    std::optional<QueueOpen> open = entry.check(visit);
+    if (!open) {
+        Next(level, part);
+        return;
+    }
+    if (open->bankGuide) {
+        RunBankGuide(level, part);
+        return;
+    }
+    engine::Ref<MainPanel> self = this;
+    const QueueOpen::Reveal reveal = open->reveal;
+    auto next = [self, level, part, reveal] {
+        if (!self) return;
+        self->Reveal(reveal);
+        self->Next(level, part);
+    };
+    if (!OpenQueued(*open, std::move(next))) Next(level, part);
+}
+
+bool MainPanel::OpenQueued(const QueueOpen& open, std::function<void()> next) {
+    if (openQueued) return openQueued(open.popup, std::move(next));
+    engine::GameObject* go = Util::CreatePopup(open.popup, gameObject()->parent());
+    if (!go) {
+        // One template the build lacks must not keep the rest of the queue from the player.
+        engine::Log::Error("popup queue: no popup \"" + open.popup + "\"; going on");
+        return false;
+    }
+    if (open.setup) open.setup(go);
+    auto* popup = go->GetComponent<PopupBase>();
+    if (popup && !open.ownSetter) {
+        popup->SetComplete(std::move(next));
+    } else if (!CallPopupMethod(go, "SetComplete", std::function<void()>(next))) {
+        if (popup)
+            popup->SetComplete(std::move(next));
+        else
+            engine::Log::Error("popup queue: \"" + open.popup + "\" takes no completion");
+    }
+    return true;
+}
+
+void MainPanel::Reveal(QueueOpen::Reveal reveal) {
+    if (reveal == QueueOpen::Reveal::None) return;
+    engine::Button* b = reveal == QueueOpen::Reveal::Newcommer ? btn_Newcommer.Get() : btn_SpecailGift.Get();
+    if (b) b->gameObject()->SetActive(true);
+    RefreshButtonScrollSize();
+}
+
+void MainPanel::ShowGoldPass(int level, int part) {
+    QueueOpen open;
+    open.popup = "Season";
+    engine::Ref<MainPanel> self = this;
+    auto next = [self, level, part] {
+        DebugMgr::LogWarning("Close GoldPass");
+        if (self) self->Next(level, part);
+    };
+    if (!OpenQueued(open, std::move(next))) Next(level, part);
+}
+
+// The piggy-bank tutorial: the side button first, then the take button of the popup it opened.
+void MainPanel::RunBankGuide(int level, int part) {
+    if (mask) mask->SetActive(true);
+    EventMgr::TriggerEvent(EventType::TOP_SHOW_DEFAULT);
+    engine::Ref<MainPanel> self = this;
+    tw::DelayedCall(this, 0.4f, [self, level, part] {
+        if (!self) return;
+        self->HideMask();
+        GuidePopup* guide = self->btn_Bank ? GuidePopup::CreateGuide(self->gameObject()->parent()) : nullptr;
+        if (!guide) {
+            engine::Log::Warning("popup queue: no piggy-bank tutorial");
+            self->Next(level, part);
+            return;
+        }
+        self->bankPopup_ = nullptr;
+        guide
+            ->Append(GuideStep::DOStep()
+                         .SetStep(LocalizationMgr::Instance().GetValue("guide_bank_full"),
+                                  self->btn_Bank->gameObject(), TextPosition::Middle_Center,
+                                  TextEmotion::Happy)
+                         .SetPointType(PointerType::PointClick))
+            .OnComplete([self, level, part] {
+                if (self) self->BankGuideOnPopup(level, part);
+            });
+    });
+}
+
+void MainPanel::BankGuideOnPopup(int level, int part) {
+    Gm().SaveManager().TimeData.GuideBankPopup = true;
+    engine::Ref<MainPanel> self = this;
+    tw::DelayedCall(this, 0.35f, [self, level, part] {
+        if (!self) return;
+        auto* bank = self->bankPopup_ ? self->bankPopup_->GetComponent<BankPopup>() : nullptr;
+        if (!bank) {
+            // Only the popup the tap opened is taken; without it the queue goes on.
+            engine::Log::Warning("popup queue: the piggy-bank tutorial found no piggy-bank popup");
+            self->Next(level, part);
+            return;
+        }
+        bank->SetComplete([self, level, part] {
+            if (self) self->Next(level, part);
+        });
+        GuidePopup* guide = bank->btn_Buy ? GuidePopup::CreateGuide(self->gameObject()->parent()) : nullptr;
+        if (!guide) return;
+        guide->Append(GuideStep::DOStep()
+                          .SetStep(LocalizationMgr::Instance().GetValue("guide_bank_free"),
+                                   bank->btn_Buy->gameObject(), TextPosition::Top_Left, TextEmotion::Happy)
+                          .SetPointType(PointerType::PointClick)
+                          .SetShowFinger(true)
+                          .SetTargetScale(2));
+    });
 }
 
 void MainPanel::Next(int level, int part) {

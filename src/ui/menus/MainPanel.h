@@ -11,6 +11,7 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "state/config/RewardTable.h"
+#include "ui/offers/QueueEntries.h"
 
 namespace engine {
 class Button;
@@ -74,6 +75,9 @@ public:
     // The level-up popup, reached without knowing its class; false when it could not open. Unset,
     // the map screen logs and goes on without it.
     static std::function<bool(engine::GameObject* parent, std::function<void()> onClaimComplete)> openLevelUp;
+    // Opens a popup of the queue by template name with the continuation as its completion; false
+    // when it could not open. Unset, the popups come from "prefabs/popups"; tests record instead.
+    static std::function<bool(const std::string& name, std::function<void()> onComplete)> openQueued;
 
     const char* TypeName() const override { return "MainPanel"; }
     std::unique_ptr<engine::Component> Clone() const override { return CloneAs(*this); }
@@ -114,6 +118,8 @@ public:
     void ShowPopups(int level, int part);
     void Next(int level, int part);
     void ShowLevel();
+    // The season-pass entry, queued by the network date.
+    void ShowGoldPass(int level, int part);
 
     int progressLevel() const { return progressLevel_; }
     MapView* mapView() const;
@@ -157,11 +163,17 @@ private:
     void OpenLevelUp(std::function<void()> onClaimComplete);
     void SetExpTexts(int exp, int need);
 
-    void OpenPopup(const std::string& name);
+    engine::GameObject* OpenPopup(const std::string& name);
+    void RunEntry(const QueueEntry& entry, int level, int part);
+    bool OpenQueued(const QueueOpen& open, std::function<void()> next);
+    void Reveal(QueueOpen::Reveal reveal);
+    void RunBankGuide(int level, int part);
+    void BankGuideOnPopup(int level, int part);
     void HideMask();
     engine::Coroutine WaitForGoldPass(int level, int part);
 
     int progressLevel_ = 0;
     bool listening_ = false;
     std::optional<GuideRequest> lastGuide_;
+    engine::Ref<engine::GameObject> bankPopup_;  // the last one the side button opened
 };
