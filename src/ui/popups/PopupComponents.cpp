@@ -10,8 +10,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/popups/EnergyBar.h"
+#include "ui/popups/FreeBoostPopup.h"
 #include "ui/popups/GuideMask.h"
 #include "ui/popups/GuidePopup.h"
+#include "ui/popups/LessCoinsPopup.h"
 #include "ui/popups/PopupBase.h"
 #include "ui/popups/RewardPopup.h"
 #include "ui/popups/TopBar.h"
@@ -65,6 +67,25 @@ void RegisterPopupComponents() {
         .Field("title", &WinPopup::title)
         .Field("keyRewardItem", &WinPopup::keyRewardItem)
         .Field("keyRewardFill", &WinPopup::keyRewardFill);
+    r.Register<LessCoinsPopup>("LessCoinsPopup")
+        .Base<PopupBase>()
+        .Field("text_LessCoins", &LessCoinsPopup::text_LessCoins)
+        .Field("text_Coins", &LessCoinsPopup::text_Coins)
+        .Field("text_Diamonds", &LessCoinsPopup::text_Diamonds)
+        .Field("btn_Upgrade", &LessCoinsPopup::btn_Upgrade)
+        .Field("btn_Ad", &LessCoinsPopup::btn_Ad)
+        .Method("OnUpgradeClick", &LessCoinsPopup::OnUpgradeClick)
+        .Method("OnAdClick", &LessCoinsPopup::OnAdClick);
+    r.Register<FreeBoostPopup>("FreeBoostPopup")
+        .Base<PopupBase>()
+        .Field("btn_Get", &FreeBoostPopup::btn_Get)
+        .Field("text_Title", &FreeBoostPopup::text_Title)
+        .Field("rewardIcon", &FreeBoostPopup::rewardIcon)
+        .Field("text_Count", &FreeBoostPopup::text_Count)
+        .Field("text_Produce", &FreeBoostPopup::text_Produce)
+        .Field("icons", &FreeBoostPopup::icons)
+        .Method("SetBoostType", &FreeBoostPopup::SetBoostType)
+        .Method("OnGetClick", &FreeBoostPopup::OnGetClick);
     r.Register<EnergyBar>("EnergyBar")
         .Field("text_EnergyCount", &EnergyBar::text_EnergyCount)
         .Field("text_InfiEnergyTimer", &EnergyBar::text_InfiEnergyTimer)

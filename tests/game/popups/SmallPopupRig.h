@@ -1,0 +1,100 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "GameComponents.h"
+#include "MyFramework/LocalizationMgr.h"
+#include "MyFramework/LocalizationSource.h"
+#include "MyFramework/Util.h"
+#include "engine/GameObject.h"
+#include "engine/assets/AssetDatabase.h"
+#include "engine/input/EventSystem.h"
+#include "engine/ui/Canvas.h"
+#include "game/framework/FrameworkTestUtil.h"
+#include "game/services/ServicesRig.h"
+#include "services/SDKApiToolClass.h"
+#include "state/GameManager.h"
+#include "state/GlobalValues.h"
+#include "state/SaveManager.h"
+
+namespace popuptest {
+
+// The game's own text tables in English.
+class EnglishTable final : public LocalizationSource {
+public:
+    std::optional<std::string> LoadTextTable(const std::string& language) override {
+        std::ifstream in(HOTPLATE_SOURCE_DIR "/assets/language/" + language + ".txt");
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    std::string LoadFont(const std::string&) override { return ""; }
+    std::shared_ptr<const engine::Sprite> LoadSprite(const std::string&, const std::string&) override {
+        return nullptr;
+    }
+    std::optional<std::string> GetPreference(const std::string&) override { return std::nullopt; }
+    void SetPreference(const std::string&, const std::string&) override {}
+    std::string SystemLocale() override { return "en_US"; }
+};
+
+// The game on the fixture configuration with the real popup templates under a canvas, and the
+// advertising and login doubles of the services rig.
+class SmallPopupTest : public ::testing::Test {
+protected:
+    fwtest::CleanBus bus;
+    ServicesRig rig;
+    engine::AssetDatabase db{HOTPLATE_SOURCE_DIR "/assets"};
+    engine::EventSystem input{rig.harness().runtime()};
+    engine::GameObject* canvas = nullptr;
+
+    SmallPopupTest() {
+        RegisterGameComponents();
+        Util::SetAssets(&db);
+        canvas = engine::GameObject::Create("Canvas");
+        canvas->AddComponent<engine::Canvas>();
+        LocalizationMgr::Instance().Initialize(std::make_shared<EnglishTable>());
+    }
+    ~SmallPopupTest() override { Util::SetAssets(nullptr); }
+
+    SaveManager& save() { return rig.save(); }
+    GlobalValues& values() { return rig.game.gm.GlobalValues(); }
+    AccountData& account() { return save().AccountData; }
+    int Coins() { return account().GetCoins(values().SelectMap); }
+    void SetCoins(int c) {
+        account().GetCoins(values().SelectMap);  // grows the per-map list first
+        account().SetCoinsValue(values().SelectMap, c);
+    }
+
+    // The popup's component, created from its template; started when `start`.
+    template <class T>
+    T* Open(const std::string& name, bool start = true) {
+        engine::GameObject* go = Util::CreatePopup(name, canvas);
+        EXPECT_NE(go, nullptr) << name;
+        if (!go) return nullptr;
+        T* p = go->GetComponent<T>();
+        EXPECT_NE(p, nullptr) << name;
+        if (start) rig.Step();
+        return p;
+    }
+    bool Exists(const std::string& name) const { return canvas->Find(name + "(Clone)") != nullptr; }
+    void ReadyAdvertisement() {
+        SDKApiToolClass::getInstance().initAdSDK();
+        rig.ads.FinishInitialize();
+        rig.Step();
+        rig.ads.FinishLoad(0);
+        rig.Step();
+    }
+    // The records as the save files hold them.
+    template <class F>
+    auto FromFiles(F read) {
+        SaveManager fresh;
+        return read(fresh);
+    }
+};
+
+}  // namespace popuptest
