@@ -138,15 +138,6 @@ struct FieldCodec {
     static_assert(sizeof(T) == 0, "no FieldCodec for this field type; specialise engine::FieldCodec<T>");
 };
 
-// Actions reach a method from code (a popup opened by name and called by method name); a
-// template cannot give one as a fixed argument.
-template <class... A>
-struct FieldCodec<std::function<void(A...)>> {
-    static void Bind(std::function<void(A...)>&, const Json&, BindContext& ctx) {
-        ctx.Fail("an action cannot be a fixed argument of a template");
-    }
-};
-
 namespace detail {
 // Joins the reasons a component fails its checks, as the load reports them.
 inline void AddWhy(std::string& why, const std::string& more) {

@@ -346,41 +346,52 @@ TEST(RestaurantGuideTest, TheApplianceTutorialPlayedWithTaps) {
     EXPECT_FALSE(rig.MaskShown());
 }
 
-TEST(RestaurantGuideTest, TheFreeBoostTutorialOpensTheFreeBoostsAndSetsItsFlagWithTheGrant) {
+TEST(RestaurantGuideTest, TheFreeBoostTutorialGivesThreeBoostsOnceWithItsFlag) {
     LevelPopupRig rig;
     Played(rig, 9, 11, 2);  // progress level 11
     rig.save().TimeData.levelGuide1 = rig.save().TimeData.levelGuide2 = true;
+    const int before = rig.save().AccountData.boostData->ultraCookerCount;
     LevelPopup* popup = rig.Open(0, 1.0);
     BoostItem* ultra = popup->Page()->_boostItems.ultraCooker.Get();
     ASSERT_EQ(GuideText(), "Try to use your free boosts!");
     EXPECT_FALSE(ultra->btn_Add->interactable) << "no sale during the tutorial";
-    {
-        FixturePopups fixtures;  // a stand-in free-boost popup, found while the tap opens it
-        rig.events.PointerDown({100, 100});
-        rig.harness.Step();
-        rig.events.PointerUp({100, 100});
-        rig.harness.StepSeconds(0.2);
-    }
+    rig.events.PointerDown({100, 100});
+    rig.harness.Step();
+    rig.events.PointerUp({100, 100});
+    rig.harness.StepSeconds(0.2);
     engine::GameObject* free = rig.canvas->Find("FreeBoostPopup(Clone)");
     ASSERT_NE(free, nullptr);
-    EXPECT_EQ(MenuPopupProbe::calls.back(),
-              "sale " + std::to_string(static_cast<int>(BoostType::UltraCooker)));
     EXPECT_TRUE(ultra->btn_Add->interactable);
-    EXPECT_TRUE(rig.save().TimeData.levelGuide3) << "rides on the grant's save";
+    EXPECT_FALSE(rig.save().TimeData.levelGuide3) << "not before the boosts";
+    rig.harness.StepSeconds(0.8);
+    ASSERT_EQ(GuideText(), "Tap here to collect FREE boosts!");
+    engine::GameObject* get = GuidePopup::guide->current()->clickTarget.Get();
+    ASSERT_NE(get, nullptr);
+    EXPECT_EQ(get->name(), "btn_Get");
+    TapOn(rig, get);
+    rig.harness.StepSeconds(0.2);
     {
         SaveManager onDisk;
-        EXPECT_FALSE(onDisk.TimeData.levelGuide3) << "nothing saved before the grant";
+        EXPECT_TRUE(onDisk.TimeData.levelGuide3) << "the flag is on disk with the boosts";
+        EXPECT_EQ(onDisk.AccountData.boostData->ultraCookerCount, before + 3);
     }
-    rig.harness.StepSeconds(0.6);
-    ASSERT_EQ(GuideText(), "Tap here to collect FREE boosts!");
-    EXPECT_EQ(GuidePopup::guide->current()->clickTarget.Get(), free->Find("Bar/btn_Get"));
-    GuidePopup::guide->DoNextStep();                // the tap reaches the button
-    free->GetComponent<PopupBase>()->onComplete();  // claimed and closed
-    rig.harness.StepSeconds(0.5);
+    rig.harness.StepSeconds(1.0);
+    ASSERT_NE(TheReward(rig), nullptr);
+    TheReward(rig)->OnClaimClick();
+    rig.harness.StepSeconds(1.5);
     ASSERT_EQ(GuideText(), "Select to use your boosts, beat hard levels easier!");
     EXPECT_EQ(GuidePopup::guide->current()->clickTarget.Get(), ultra->gameObject());
-    GuidePopup::guide->DoNextStep();
+    rig.Shot("restaurant_guide_free_boosts");
+    TapOn(rig, ultra->gameObject());
     rig.harness.StepSeconds(0.5);
     EXPECT_FALSE(GuidePopup::IsShowingGuide());
+    EXPECT_TRUE(ultra->IsOn()) << "switched on for the next level";
     EXPECT_FALSE(rig.MaskShown());
+    EXPECT_EQ(rig.save().AccountData.boostData->ultraCookerCount, before + 3) << "once";
+
+    // Opened again: no free boosts twice.
+    engine::Destroy(popup->gameObject());
+    rig.harness.Step();
+    rig.Open(0, 1.0);
+    EXPECT_FALSE(GuidePopup::IsShowingGuide());
 }

@@ -19,6 +19,7 @@
 #include "ui/menus/FoodPage.h"
 #include "ui/menus/UpgradeRules.h"
 #include "ui/popups/GuidePopup.h"
+#include "ui/popups/LessCoinsPopup.h"
 
 namespace {
 
@@ -347,7 +348,9 @@ TEST(UpgradesTest, PaymentsByCoinsShortfallAndDiamondOffer) {
         a.diamonds = c.diamonds;
         const int exp = a.exp;
         LevelPopup* popup = rig.Open();
-        FixturePopups fixtures;
+        // The diamond offer is a stand-in; the shortfall popup is the game's own.
+        std::optional<FixturePopups> fixtures;
+        if (std::string(c.opened) == "BuyDiamondPopup") fixtures.emplace();
         popup->tog_Mechine->SetIsOn(true);
         FoodPage* page = popup->MechinePageOf();
         page->SetPage(0);
@@ -382,12 +385,19 @@ TEST(UpgradesTest, PaymentsByCoinsShortfallAndDiamondOffer) {
             }
         }
         if (std::string(c.opened) == "LessCoinPopup") {
-            EXPECT_EQ(MenuPopupProbe::calls.back(), "target " + std::to_string(c1));
-            ASSERT_TRUE(MenuPopupProbe::onUpgrade);
-            EXPECT_TRUE(MenuPopupProbe::onAd) << "level 0 offers the trial";
-            MenuPopupProbe::onUpgrade();  // the shortfall popup paid
+            auto* less = rig.canvas->Find("LessCoinPopup(Clone)")->GetComponent<LessCoinsPopup>();
+            ASSERT_NE(less, nullptr);
+            EXPECT_EQ(less->Price(), c1);
+            EXPECT_TRUE(less->onOneoffHandle) << "level 0 offers the trial";
+            less->OnUpgradeClick();  // pays coins and the diamond, then our upgrade
             EXPECT_EQ((*r.mechineDataList)[0].currLevel, 1);
+            EXPECT_EQ(a.GetCoins(0), 0);
+            EXPECT_EQ(a.diamonds, 0);
             EXPECT_EQ(accounts, 1);
+            SaveManager fresh;
+            EXPECT_EQ(fresh.GetRestaurantData(0, 0).mechineDataList->at(0).currLevel, 1)
+                << "saved by our action";
+            EXPECT_EQ(fresh.AccountData.diamonds, 0);
         }
         if (std::string(c.opened) == "BuyDiamondPopup") {
             EXPECT_FALSE(popup->gameObject()->activeSelf()) << "hidden behind the offer";
@@ -399,7 +409,7 @@ TEST(UpgradesTest, PaymentsByCoinsShortfallAndDiamondOffer) {
     }
 }
 
-TEST(UpgradesTest, TheShortfallAtLevelOneOffersNoTrialAndMissingPopupsLeaveAHint) {
+TEST(UpgradesTest, TheShortfallAtLevelOneOffersNoTrialAndAMissingOfferLeavesAHint) {
     LevelPopupRig rig;
     Progress(rig, 5);
     RestaurantData& r = rig.Record();
@@ -411,17 +421,23 @@ TEST(UpgradesTest, TheShortfallAtLevelOneOffersNoTrialAndMissingPopupsLeaveAHint
     popup->tog_Mechine->SetIsOn(true);
     FoodPage* page = popup->MechinePageOf();
     page->SetPage(0);
-    {
-        FixturePopups fixtures;
-        page->OnUpgradeClick();
-        EXPECT_TRUE(MenuPopupProbe::onUpgrade);
-        EXPECT_FALSE(MenuPopupProbe::onAd) << "a trial changes nothing at level 1";
-    }
+    page->OnUpgradeClick();
+    engine::GameObject* go = rig.canvas->Find("LessCoinPopup(Clone)");
+    ASSERT_NE(go, nullptr);
+    auto* less = go->GetComponent<LessCoinsPopup>();
+    EXPECT_TRUE(less->onUpgradeHandle);
+    EXPECT_FALSE(less->onOneoffHandle) << "a trial changes nothing at level 1";
+    engine::Destroy(go);
+    rig.harness.Step();
+
+    rig.save().AccountData.diamonds = 0;  // even diamonds short: the diamond offer
     fwtest::LogCapture log(false);
-    page->OnUpgradeClick();  // the game's own assets have no shortfall popup yet
-    EXPECT_TRUE(log.Contains("LessCoinPopup"));
-    EXPECT_TRUE(popup->gameObject()->activeSelf());
-    EXPECT_TRUE(GuidePopup::IsShowingGuide()) << "a hint instead";
+    page->OnUpgradeClick();
+    if (!rig.canvas->Find("BuyDiamondPopup(Clone)")) {
+        EXPECT_TRUE(log.Contains("BuyDiamondPopup"));
+        EXPECT_TRUE(popup->gameObject()->activeSelf()) << "the opener stays";
+        EXPECT_TRUE(GuidePopup::IsShowingGuide()) << "a hint instead";
+    }
     EXPECT_EQ((*r.mechineDataList)[0].currLevel, 1);
 }
 
