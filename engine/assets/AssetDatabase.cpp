@@ -10,13 +10,21 @@
 #include "engine/Paths.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
+#include "engine/assets/AssetFiles.h"
 #include "engine/assets/BoundedJson.h"
 #include "engine/assets/ConfigAssets.h"
 #include "engine/assets/EngineComponents.h"
 #include "engine/assets/JsonReader.h"
+#include "engine/assets/TemplateBuilder.h"
 
 namespace engine {
 namespace fs = std::filesystem;
+using assetfiles::EndsSvg;
+using assetfiles::Folder;
+using assetfiles::ImageSize;
+using assetfiles::LastPart;
+using assetfiles::NaturalLess;
+using assetfiles::ReadText;
 
 namespace {
 
@@ -27,96 +35,6 @@ struct SpriteTag {};
 struct SpriteListTag {};
 struct AudioTag {};
 struct TextTag {};
-
-std::optional<std::string> ReadText(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-std::string LastPart(const std::string& path) {
-    size_t s = path.rfind('/');
-    return s == std::string::npos ? path : path.substr(s + 1);
-}
-
-std::string Folder(const std::string& path) {
-    size_t s = path.rfind('/');
-    return s == std::string::npos ? std::string() : path.substr(0, s);
-}
-
-// Natural order: "coin_2" before "coin_10".
-bool NaturalLess(const std::string& a, const std::string& b) {
-    size_t i = 0, j = 0;
-    while (i < a.size() && j < b.size()) {
-        if (std::isdigit(static_cast<unsigned char>(a[i])) &&
-            std::isdigit(static_cast<unsigned char>(b[j]))) {
-            size_t i2 = i, j2 = j;
-            while (i2 < a.size() && std::isdigit(static_cast<unsigned char>(a[i2]))) ++i2;
-            while (j2 < b.size() && std::isdigit(static_cast<unsigned char>(b[j2]))) ++j2;
-            unsigned long long x = std::stoull(a.substr(i, i2 - i)), y = std::stoull(b.substr(j, j2 - j));
-            if (x != y) return x < y;
-            i = i2;
-            j = j2;
-        } else {
-            if (a[i] != b[j]) return a[i] < b[j];
-            ++i;
-            ++j;
-        }
-    }
-    return a.size() - i < b.size() - j;
-}
-
-// The image's own size: PNG from its header, SVG from width/height or the viewBox.
-bool EndsSvg(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary | std::ios::ate);
-    const std::streamoff size = in.tellg();
-    const std::streamoff tail = std::min<std::streamoff>(size, 256);
-    std::string end(static_cast<size_t>(std::max<std::streamoff>(tail, 0)), '\0');
-    in.seekg(size - tail);
-    in.read(end.data(), tail);
-    return end.find("</svg>") != std::string::npos;
-}
-
-Vector2 ImageSize(const fs::path& file, bool svg) {
-    std::ifstream in(file, std::ios::binary);
-    if (!svg) {
-        unsigned char h[24] = {};
-        in.read(reinterpret_cast<char*>(h), sizeof h);
-        if (in.gcount() < 24 || std::memcmp(h + 1, "PNG", 3) != 0) return {0, 0};
-        auto be = [&](int o) { return float((h[o] << 24) | (h[o + 1] << 16) | (h[o + 2] << 8) | h[o + 3]); };
-        return {be(16), be(20)};
-    }
-    std::string head(4096, '\0');
-    in.read(head.data(), static_cast<std::streamsize>(head.size()));
-    head.resize(static_cast<size_t>(in.gcount()));
-    size_t at = head.find("<svg");
-    if (at == std::string::npos) return {0, 0};
-    std::string tag = head.substr(at, head.find('>', at) - at);
-    // The value of ` name="..."` (or '...') in the <svg> tag.
-    auto attr = [&](const std::string& name) -> std::string {
-        for (size_t at = tag.find(name); at != std::string::npos; at = tag.find(name, at + 1)) {
-            if (at == 0 || !std::isspace(static_cast<unsigned char>(tag[at - 1]))) continue;
-            size_t i = at + name.size();
-            while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i]))) ++i;
-            if (i >= tag.size() || tag[i] != '=') continue;
-            ++i;
-            while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i]))) ++i;
-            if (i >= tag.size() || (tag[i] != '"' && tag[i] != '\'')) continue;
-            size_t end = tag.find(tag[i], i + 1);
-            if (end == std::string::npos) return {};
-            return tag.substr(i + 1, end - i - 1);
-        }
-        return {};
-    };
-    float w = std::atof(attr("width").c_str()), h = std::atof(attr("height").c_str());
-    if (w > 0 && h > 0) return {w, h};
-    std::istringstream vb(attr("viewBox"));
-    float x = 0, y = 0, vw = 0, vh = 0;
-    if (vb >> x >> y >> vw >> vh) return {vw, vh};
-    return {0, 0};
-}
 
 const std::vector<const char*>& Extensions(AssetDatabase::Kind kind) {
     static const std::vector<const char*> tmpl{".json"}, sprite{".svg", ".png"},
@@ -136,320 +54,6 @@ const std::vector<const char*>& Extensions(AssetDatabase::Kind kind) {
     }
     return none;
 }
-
-// Builds one template file. Pass one makes the tree (nested templates are copied in, their own
-// bindings done); pass two binds the fields in file order, so a field may name any object of the
-// file, and the outer file's overrides land after the nested template's own values.
-class TemplateBuilder final : public BindContext {
-public:
-    TemplateBuilder(AssetDatabase& db, std::string assetPath) : db_(db), assetPath_(std::move(assetPath)) {}
-
-    [[noreturn]] void Fail(const std::string& message) const override { throw AssetError(Where() + message); }
-    std::string Where() const { return assetPath_ + ".json: " + JsonPath() + ": "; }
-
-    std::unique_ptr<GameObject> Build(const OJson& doc) {
-        if (!doc.is_object()) Fail("a template is a JSON object (one node)");
-        std::unique_ptr<GameObject> root = Create(doc, LastPart(assetPath_));
-        root_ = root.get();
-        if (!doc.contains("name")) root_->SetName(LastPart(assetPath_));
-        Fill(doc, *root_, doc.contains("template"));
-        for (auto& p : pending_) Bind(p);
-        for (auto& p : pending_) Check(p);
-        return root;
-    }
-
-    GameObject* Object(const std::string& path) override {
-        if (path.empty() || path == ".") return root_;
-        if (GameObject* g = root_->Find(path)) return g;
-        Fail("no object '" + path + "' under the template root '" + root_->name() + "'");
-    }
-    std::shared_ptr<const Sprite> LoadSprite(const std::string& name) override {
-        return Nested([&] { return db_.SpriteOrThrow(AssetDatabase::Resolve(assetPath_, name)); });
-    }
-    std::vector<std::shared_ptr<const Sprite>> LoadSpriteList(const std::string& name) override {
-        return Nested([&] { return db_.SpriteListOrThrow(AssetDatabase::Resolve(assetPath_, name)); });
-    }
-    std::shared_ptr<const AudioClip> LoadAudioClip(const std::string& name) override {
-        return Nested([&] { return db_.AudioClipOrThrow(AssetDatabase::Resolve(assetPath_, name)); });
-    }
-    std::shared_ptr<const TextAsset> LoadTextAsset(const std::string& name) override {
-        return Nested([&] { return db_.TextAssetOrThrow(AssetDatabase::Resolve(assetPath_, name)); });
-    }
-    std::shared_ptr<const void> LoadConfig(const std::string& name, std::type_index type) override {
-        return Nested([&] { return db_.ConfigOrThrow(AssetDatabase::Resolve(assetPath_, name), type); });
-    }
-    std::pair<Component*, const MethodInfo*> FindMethod(GameObject* target, const std::string& method,
-                                                        const std::string& componentType) override {
-        auto& reg = ComponentRegistry::Instance();
-        for (auto& c : target->components()) {
-            const ComponentType* t = reg.FindFor(*c);
-            if (!t || (!componentType.empty() && t->name != componentType)) continue;
-            if (const MethodInfo* m = t->FindMethod(method)) return {c.get(), m};
-        }
-        Fail("no component " + (componentType.empty() ? std::string() : "'" + componentType + "' ") + "on '" +
-             target->GetPath() + "' has a method '" + method + "'");
-    }
-
-private:
-    struct Pending {
-        Component* component;
-        const ComponentType* type;
-        const OJson* fields;
-        engine::JsonPath jsonPath;
-    };
-
-    // Runs a load of another asset, turning its failure into one of this file at this place.
-    template <class F>
-    auto Nested(F&& f) -> decltype(f()) {
-        try {
-            return f();
-        } catch (const UnknownTypeError& e) {
-            throw UnknownTypeError(Where() + e.what());
-        } catch (const AssetError& e) {
-            Fail(e.what());
-        }
-    }
-
-    std::unique_ptr<GameObject> Create(const OJson& node, const std::string& defaultName) {
-        if (auto it = node.find("template"); it != node.end()) {
-            Scope s(*this, "template");
-            if (!it->is_string()) Fail("expected the name of a template");
-            auto nested = Nested([&] {
-                return db_.TemplateOrThrow(AssetDatabase::Resolve(assetPath_, it->get<std::string>()));
-            });
-            auto copy = std::move(CloneDetached({&nested->root()})[0]);
-            return copy;
-        }
-        return GameObject::CreateDetached(node.contains("name") && node["name"].is_string()
-                                              ? node["name"].get<std::string>()
-                                              : defaultName);
-    }
-
-    void Fill(const OJson& node, GameObject& go, bool instance) {
-        static const char* const kKeys[] = {"name",       "active",   "tag",      "layer", "rect",
-                                            "components", "children", "template", "path"};
-        for (auto& [k, v] : node.items()) {
-            if (std::find_if(std::begin(kKeys), std::end(kKeys), [&](const char* x) { return k == x; }) ==
-                std::end(kKeys)) {
-                Scope s(*this, k);
-                Fail("unknown key '" + k +
-                     "' (a node has name, active, tag, layer, rect, components, children, template)");
-            }
-        }
-        if (auto it = node.find("name"); it != node.end()) {
-            Scope s(*this, "name");
-            std::string n;
-            FieldCodec<std::string>::Bind(n, Json(*it), *this);
-            go.SetName(n);
-        }
-        if (auto it = node.find("active"); it != node.end()) {
-            Scope s(*this, "active");
-            bool a = true;
-            FieldCodec<bool>::Bind(a, Json(*it), *this);
-            go.SetActive(a);
-        }
-        if (auto it = node.find("tag"); it != node.end()) {
-            Scope s(*this, "tag");
-            std::string t;
-            FieldCodec<std::string>::Bind(t, Json(*it), *this);
-            go.SetTag(t);
-        }
-        if (auto it = node.find("layer"); it != node.end()) {
-            Scope s(*this, "layer");
-            FieldCodec<int>::Bind(go.layer, Json(*it), *this);
-        }
-        if (auto it = node.find("rect"); it != node.end()) {
-            Scope s(*this, "rect");
-            ApplyRect(*it, *go.rectTransform());
-        }
-        if (auto it = node.find("components"); it != node.end()) {
-            Scope s(*this, "components");
-            if (it->is_object()) {
-                for (auto& [type, fields] : it->items()) {
-                    Scope s2(*this, type);
-                    AddComponent(go, type, fields, instance);
-                }
-            } else if (it->is_array()) {
-                for (size_t i = 0; i < it->size(); ++i) {
-                    Scope s2(*this, i);
-                    const OJson& c = (*it)[i];
-                    if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
-                        Fail(R"(a component in an array is {"type": "Name", "fields": {...}})");
-                    static const OJson kNoFields = OJson::object();
-                    const OJson& fields = c.contains("fields") ? c["fields"] : kNoFields;
-                    AddComponent(go, c["type"].get<std::string>(), fields, instance, /*allowSecond=*/true);
-                }
-            } else {
-                Fail("expected an object of component type to fields");
-            }
-        }
-        if (auto it = node.find("children"); it != node.end()) {
-            Scope s(*this, "children");
-            if (!it->is_array()) Fail("expected an array of nodes");
-            for (size_t i = 0; i < it->size(); ++i) {
-                Scope s2(*this, i);
-                const OJson& child = (*it)[i];
-                if (!child.is_object()) Fail("a child is a JSON object (one node)");
-                if (auto p = child.find("path"); p != child.end()) {
-                    // An override of an object that came with the template.
-                    if (!instance) {
-                        Scope s3(*this, "path");
-                        Fail(
-                            "\"path\" overrides a child of a template instance; this node has no "
-                            "\"template\"");
-                    }
-                    if (child.contains("template")) {
-                        Scope s3(*this, "template");
-                        Fail("an override cannot replace the object with another template");
-                    }
-                    GameObject* target = nullptr;
-                    {
-                        Scope s3(*this, "path");
-                        if (!p->is_string()) Fail("expected a path below the instance");
-                        target = go.Find(p->get<std::string>());
-                        if (!target)
-                            Fail("no child '" + p->get<std::string>() + "' in the instance '" + go.name() +
-                                 "'");
-                    }
-                    Fill(child, *target, true);
-                    continue;
-                }
-                std::unique_ptr<GameObject> c = Create(child, "GameObject");
-                GameObject* raw = go.AddChild(std::move(c));
-                Fill(child, *raw, child.contains("template"));
-            }
-        }
-    }
-
-    void AddComponent(GameObject& go, const std::string& typeName, const OJson& fields, bool instance,
-                      bool allowSecond = false) {
-        const ComponentType* type = ComponentRegistry::Instance().Find(typeName);
-        if (!type) throw UnknownTypeError(Where() + "unknown component type '" + typeName + "'");
-        if (!fields.is_object()) Fail("expected an object of field values");
-        Component* comp = nullptr;
-        if (type->type == typeid(RectTransform)) {
-            comp = go.rectTransform();
-        } else {
-            if (instance || !allowSecond)
-                for (auto& c : go.components())
-                    if (std::type_index(typeid(*c)) == type->type) {
-                        comp = c.get();
-                        break;
-                    }
-            if (comp && !instance)
-                Fail("a second '" + typeName + "' on one object needs the array form of \"components\"");
-            if (!comp) {
-                if (!type->factory) Fail("'" + typeName + "' is a base type and cannot be added by itself");
-                comp = go.AttachComponent(type->factory());
-            }
-        }
-        pending_.push_back({comp, type, &fields, path_});
-    }
-
-    void Bind(const Pending& p) {
-        auto saved = path_;
-        path_ = p.jsonPath;
-        for (auto& [name, value] : p.fields->items()) {
-            Scope s(*this, name);
-            if (name == "enabled") {
-                bool on = true;
-                FieldCodec<bool>::Bind(on, Json(value), *this);
-                p.component->SetEnabled(on);
-                continue;
-            }
-            const FieldInfo* f = p.type->FindField(name);
-            if (!f) Fail("'" + p.type->name + "' has no field '" + name + "'");
-            f->bind(*p.component, Json(value), *this);
-        }
-        path_ = std::move(saved);
-    }
-
-    void Check(const Pending& p) {
-        if (p.type->checks.empty()) return;
-        auto saved = path_;
-        path_ = p.jsonPath;
-        std::string why;
-        for (auto& check : p.type->checks) detail::AddWhy(why, check(*p.component));
-        if (!why.empty()) Fail("'" + p.type->name + "': " + why);
-        path_ = std::move(saved);
-    }
-
-    // "rect" is the RectTransform's fields with short names and anchor presets.
-    void ApplyRect(const OJson& r, RectTransform& rt) {
-        if (!r.is_object()) Fail("expected an object");
-        for (auto& [k, v] : r.items()) {
-            Scope s(*this, k);
-            if (k == "anchor") {
-                if (!v.is_string()) Fail("expected an anchor preset name");
-                ApplyPreset(v.get<std::string>(), rt);
-            } else if (k == "anchorMin") {
-                FieldCodec<Vector2>::Bind(rt.anchorMin, Json(v), *this);
-            } else if (k == "anchorMax") {
-                FieldCodec<Vector2>::Bind(rt.anchorMax, Json(v), *this);
-            } else if (k == "pivot") {
-                FieldCodec<Vector2>::Bind(rt.pivot, Json(v), *this);
-            } else if (k == "pos" || k == "anchoredPosition") {
-                FieldCodec<Vector2>::Bind(rt.anchoredPosition, Json(v), *this);
-            } else if (k == "size" || k == "sizeDelta") {
-                FieldCodec<Vector2>::Bind(rt.sizeDelta, Json(v), *this);
-            } else if (k == "scale" || k == "localScale") {
-                if (v.is_number()) {
-                    float f = v.get<float>();
-                    rt.localScale = {f, f, 1};
-                } else {
-                    FieldCodec<Vector3>::Bind(rt.localScale, Json(v), *this);
-                }
-            } else if (k == "rotation" || k == "localRotation") {
-                FieldCodec<float>::Bind(rt.localRotation, Json(v), *this);
-            } else if (k == "z" || k == "localZ") {
-                FieldCodec<float>::Bind(rt.localZ, Json(v), *this);
-            } else {
-                Fail("unknown key '" + k +
-                     "' (rect has anchor, anchorMin, anchorMax, pivot, pos, size, scale, rotation, z)");
-            }
-        }
-    }
-
-    void ApplyPreset(const std::string& name, RectTransform& rt) {
-        struct Preset {
-            const char* name;
-            Vector2 min, max;
-        };
-        static const Preset kPresets[] = {
-            {"center", {0.5f, 0.5f}, {0.5f, 0.5f}},
-            {"stretch", {0, 0}, {1, 1}},
-            {"top", {0.5f, 1}, {0.5f, 1}},
-            {"bottom", {0.5f, 0}, {0.5f, 0}},
-            {"left", {0, 0.5f}, {0, 0.5f}},
-            {"right", {1, 0.5f}, {1, 0.5f}},
-            {"top-left", {0, 1}, {0, 1}},
-            {"top-right", {1, 1}, {1, 1}},
-            {"bottom-left", {0, 0}, {0, 0}},
-            {"bottom-right", {1, 0}, {1, 0}},
-            {"top-stretch", {0, 1}, {1, 1}},
-            {"bottom-stretch", {0, 0}, {1, 0}},
-            {"left-stretch", {0, 0}, {0, 1}},
-            {"right-stretch", {1, 0}, {1, 1}},
-            {"middle-stretch", {0, 0.5f}, {1, 0.5f}},
-            {"center-stretch", {0.5f, 0}, {0.5f, 1}},
-        };
-        for (auto& p : kPresets)
-            if (name == p.name) {
-                rt.anchorMin = p.min;
-                rt.anchorMax = p.max;
-                if (name == "stretch") rt.sizeDelta = {0, 0};
-                return;
-            }
-        std::string known;
-        for (auto& p : kPresets) known += (known.empty() ? "" : ", ") + std::string(p.name);
-        Fail("unknown anchor preset '" + name + "' (one of: " + known + ")");
-    }
-
-    AssetDatabase& db_;
-    std::string assetPath_;
-    GameObject* root_ = nullptr;
-    std::vector<Pending> pending_;
-};
 
 }  // namespace
 
@@ -545,14 +149,42 @@ bool AssetDatabase::Exists(const std::string& path, Kind kind) const {
     return FindFile(path, kind).has_value();
 }
 
+namespace {
+// Marks a template or configuration as being built; meeting it again while it is means it
+// refers to itself.
+class Loading {
+public:
+    Loading(std::set<std::string>& set, const std::string& path, const char* cycle) : set_(set), path_(path) {
+        if (!set_.insert(path_).second) throw AssetError(path_ + ".json: " + cycle);
+    }
+    ~Loading() { set_.erase(path_); }
+    Loading(const Loading&) = delete;
+    Loading& operator=(const Loading&) = delete;
+
+private:
+    std::set<std::string>& set_;
+    std::string path_;
+};
+}  // namespace
+
+// One cache for every loader: an asset is read once per name and kind, until unloaded.
+template <class T, class Make>
+std::shared_ptr<const T> AssetDatabase::Cached(const Key& key, Make&& make) {
+    if (auto it = cache_.find(key); it != cache_.end()) return std::static_pointer_cast<const T>(it->second);
+    std::shared_ptr<const T> asset = make();
+    cache_[key] = asset;
+    return asset;
+}
+
 std::shared_ptr<const Template> AssetDatabase::TemplateOrThrow(const std::string& path) {
-    Key key{path, typeid(TemplateTag)};
-    if (auto it = cache_.find(key); it != cache_.end())
-        return std::static_pointer_cast<const Template>(it->second);
+    return Cached<Template>({path, typeid(TemplateTag)}, [&] { return BuildTemplateFile(path); });
+}
+
+std::shared_ptr<const Template> AssetDatabase::BuildTemplateFile(const std::string& path) {
     Checked(path);
     auto file = FindFile(path, Kind::Template);
     if (!file) throw AssetError("no template '" + path + "' (" + path + ".json)");
-    if (loading_.count(path)) throw AssetError(path + ".json: the template includes itself");
+    const Loading loading(loading_, path, "the template includes itself");
     auto text = ReadText(*file);
     if (!text) throw AssetError(path + ".json: cannot be read");
     // Ordered, so components are added and fields bound in the order they are written.
@@ -564,25 +196,14 @@ std::shared_ptr<const Template> AssetDatabase::TemplateOrThrow(const std::string
     } catch (const JsonTooDeep& e) {
         throw AssetError(path + ".json: " + e.what());
     }
-    loading_.insert(path);
-    std::unique_ptr<GameObject> root;
-    try {
-        TemplateBuilder b(*this, path);
-        root = b.Build(doc);
-    } catch (...) {
-        loading_.erase(path);
-        throw;
-    }
-    loading_.erase(path);
-    auto t = std::make_shared<const Template>(path, std::move(root));
-    cache_[key] = t;
-    return t;
+    return std::make_shared<const Template>(path, BuildTemplate(*this, path, doc));
 }
 
 std::shared_ptr<const Sprite> AssetDatabase::SpriteOrThrow(const std::string& path) {
-    Key key{path, typeid(SpriteTag)};
-    if (auto it = cache_.find(key); it != cache_.end())
-        return std::static_pointer_cast<const Sprite>(it->second);
+    return Cached<Sprite>({path, typeid(SpriteTag)}, [&] { return ReadSprite(path); });
+}
+
+std::shared_ptr<const Sprite> AssetDatabase::ReadSprite(const std::string& path) {
     Checked(path);
     auto file = FindFile(path, Kind::Sprite);
     if (!file) throw AssetError("no sprite '" + path + "' (" + path + ".svg or .png)");
@@ -609,73 +230,68 @@ std::shared_ptr<const Sprite> AssetDatabase::SpriteOrThrow(const std::string& pa
             throw AssetError(path + ".meta.json: " + e.what());
         }
     }
-    cache_[key] = s;
     return s;
 }
 
 std::vector<std::shared_ptr<const Sprite>> AssetDatabase::SpriteListOrThrow(const std::string& path) {
-    Key key{path, typeid(SpriteListTag)};
     using List = std::vector<std::shared_ptr<const Sprite>>;
-    if (auto it = cache_.find(key); it != cache_.end())
-        return *std::static_pointer_cast<const List>(it->second);
-    Checked(path);
-    auto dir = FindFile(path, Kind::SpriteList);
-    if (!dir) throw AssetError("no sprite list '" + path + "' (a folder of sprites)");
-    std::vector<std::string> names;
-    for (auto& e : fs::directory_iterator(*dir)) {
-        auto ext = e.path().extension();
-        if (e.is_regular_file() && (ext == ".svg" || ext == ".png"))
-            names.push_back(e.path().stem().string());
-    }
-    std::sort(names.begin(), names.end(), NaturalLess);
-    names.erase(std::unique(names.begin(), names.end()), names.end());
-    auto list = std::make_shared<List>();
-    for (auto& n : names) list->push_back(SpriteOrThrow(path + "/" + n));
-    cache_[key] = list;
-    return *list;
+    return *Cached<List>({path, typeid(SpriteListTag)}, [&] {
+        Checked(path);
+        auto dir = FindFile(path, Kind::SpriteList);
+        if (!dir) throw AssetError("no sprite list '" + path + "' (a folder of sprites)");
+        std::vector<std::string> names;
+        for (auto& e : fs::directory_iterator(*dir)) {
+            auto ext = e.path().extension();
+            if (e.is_regular_file() && (ext == ".svg" || ext == ".png"))
+                names.push_back(e.path().stem().string());
+        }
+        std::sort(names.begin(), names.end(), NaturalLess);
+        names.erase(std::unique(names.begin(), names.end()), names.end());
+        auto list = std::make_shared<List>();
+        for (auto& n : names) list->push_back(SpriteOrThrow(path + "/" + n));
+        return std::shared_ptr<const List>(std::move(list));
+    });
 }
 
 std::shared_ptr<const AudioClip> AssetDatabase::AudioClipOrThrow(const std::string& path) {
-    Key key{path, typeid(AudioTag)};
-    if (auto it = cache_.find(key); it != cache_.end())
-        return std::static_pointer_cast<const AudioClip>(it->second);
-    Checked(path);
-    auto file = FindFile(path, Kind::AudioClip);
-    if (!file) throw AssetError("no audio clip '" + path + "' (" + path + ".wav, .ogg or .mp3)");
-    auto a = std::make_shared<AudioClip>();
-    a->name = LastPart(path);
-    a->assetPath = path;
-    a->path = *file;
-    cache_[key] = a;
-    return a;
+    return Cached<AudioClip>({path, typeid(AudioTag)}, [&] {
+        Checked(path);
+        auto file = FindFile(path, Kind::AudioClip);
+        if (!file) throw AssetError("no audio clip '" + path + "' (" + path + ".wav, .ogg or .mp3)");
+        auto a = std::make_shared<AudioClip>();
+        a->name = LastPart(path);
+        a->assetPath = path;
+        a->path = *file;
+        return std::shared_ptr<const AudioClip>(std::move(a));
+    });
 }
 
 std::shared_ptr<const TextAsset> AssetDatabase::TextAssetOrThrow(const std::string& path) {
-    Key key{path, typeid(TextTag)};
-    if (auto it = cache_.find(key); it != cache_.end())
-        return std::static_pointer_cast<const TextAsset>(it->second);
-    Checked(path);
-    auto file = FindFile(path, Kind::TextAsset);
-    if (!file) throw AssetError("no text asset '" + path + "'");
-    auto text = ReadText(*file);
-    if (!text) throw AssetError(file->string() + ": cannot be read");
-    auto t = std::make_shared<TextAsset>();
-    t->name = LastPart(path);
-    t->assetPath = path;
-    t->text = std::move(*text);
-    cache_[key] = t;
-    return t;
+    return Cached<TextAsset>({path, typeid(TextTag)}, [&] {
+        Checked(path);
+        auto file = FindFile(path, Kind::TextAsset);
+        if (!file) throw AssetError("no text asset '" + path + "'");
+        auto text = ReadText(*file);
+        if (!text) throw AssetError(file->string() + ": cannot be read");
+        auto t = std::make_shared<TextAsset>();
+        t->name = LastPart(path);
+        t->assetPath = path;
+        t->text = std::move(*text);
+        return std::shared_ptr<const TextAsset>(std::move(t));
+    });
 }
 
 std::shared_ptr<const void> AssetDatabase::ConfigOrThrow(const std::string& path, std::type_index type) {
-    Key key{path, type};
-    if (auto it = cache_.find(key); it != cache_.end()) return it->second;
+    return Cached<void>({path, type}, [&] { return ReadConfig(path, type); });
+}
+
+std::shared_ptr<const void> AssetDatabase::ReadConfig(const std::string& path, std::type_index type) {
     const ConfigTypes::Entry* entry = ConfigTypes::Instance().Find(type);
     if (!entry) throw UnknownTypeError("no configuration type registered for the asset '" + path + "'");
     Checked(path);
     auto file = FindFile(path, Kind::Config);
     if (!file) throw AssetError("no " + entry->name + " '" + path + "' (" + path + ".json)");
-    if (loading_.count(path)) throw AssetError(path + ".json: the asset refers to itself");
+    const Loading loading(loading_, path, "the asset refers to itself");
     auto text = ReadText(*file);
     if (!text) throw AssetError(path + ".json: cannot be read");
     Json doc = ParseBoundedJsonOrDiscarded<Json>(*text);
@@ -685,21 +301,14 @@ std::shared_ptr<const void> AssetDatabase::ConfigOrThrow(const std::string& path
     if (doc["type"].get<std::string>() != entry->name)
         throw AssetError(path + ".json: /type: is '" + doc["type"].get<std::string>() + "', expected '" +
                          entry->name + "'");
-    loading_.insert(path);
     std::shared_ptr<const void> asset;
     try {
         ConfigContext ctx(*this, path);
         asset = entry->parse(doc, ctx);
     } catch (const Json::exception& e) {
-        loading_.erase(path);
         throw AssetError(path + ".json: " + e.what());
-    } catch (...) {
-        loading_.erase(path);
-        throw;
     }
-    loading_.erase(path);
     if (!asset) throw AssetError(path + ".json: the " + entry->name + " reader gave nothing");
-    cache_[key] = asset;
     return asset;
 }
 

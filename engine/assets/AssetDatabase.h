@@ -117,6 +117,11 @@ public:
 private:
     std::filesystem::path Checked(const std::string& path) const;
     using Key = std::pair<std::string, std::type_index>;
+    template <class T, class Make>
+    std::shared_ptr<const T> Cached(const Key& key, Make&& make);
+    std::shared_ptr<const Template> BuildTemplateFile(const std::string& path);
+    std::shared_ptr<const Sprite> ReadSprite(const std::string& path);
+    std::shared_ptr<const void> ReadConfig(const std::string& path, std::type_index type);
     std::filesystem::path root_;
     std::map<Key, std::shared_ptr<const void>> cache_;
     std::map<std::tuple<std::string, std::type_index, std::string>, std::shared_ptr<const void>> interned_;

@@ -1,5 +1,6 @@
 #include "engine/motion/MotionComponents.h"
 
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "engine/assets/ConfigAssets.h"

@@ -1,4 +1,5 @@
 #pragma once
+#include <iosfwd>
 #include <string>
 
 // The states of every machine, plate, maker, selection and customer; values are fixed.
@@ -17,3 +18,5 @@ enum class StateID : int {
 };
 
 std::string StateIDName(StateID id);
+// By name, so logs and failed test expectations read "Cook_State" rather than 2.
+std::ostream& operator<<(std::ostream& os, StateID id);

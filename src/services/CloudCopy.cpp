@@ -1,5 +1,7 @@
 #include "services/CloudCopy.h"
 
+#include <nlohmann/json.hpp>
+
 #include "MyFramework/EventMgr.h"
 #include "MyFramework/RecordFileStore.h"
 #include "services/SaveDataJson.h"

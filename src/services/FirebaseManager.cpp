@@ -1,6 +1,7 @@
 #include "services/FirebaseManager.h"
 
 #include <memory>
+#include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
 #include "engine/Runtime.h"

@@ -5,6 +5,7 @@
 #include "MyFramework/DebugMgr.h"
 #include "MyFramework/EventMgr.h"
 #include "engine/motion/Shortcuts.h"
+#include "level/customers/OrderBuilder.h"
 #include "level/kitchen/DropClickEvent.h"
 #include "level/kitchen/MechineBase.h"
 #include "state/GameContext.h"
@@ -24,32 +25,6 @@ int Rand(int min, int max) {
 
 bool Waiting(const Character& c) {
     return c.InState({StateID::WaitHappy_State, StateID::WaitNormal_State, StateID::WaitAngry_State});
-}
-
-struct Tutorial {
-    std::vector<std::vector<int>> orders;
-    int skip = 0;
-};
-
-// Fixed first orders of the guided levels' first tiers, by configured level number.
-Tutorial TutorialOrders(int currentLevel, int partIndex) {
-    if (partIndex != 0) return {};
-    switch (currentLevel) {
-        case 0:
-            return {{{2}, {1}}, 2};
-        case 1:
-            return {{{0, 1, 2}}, 1};
-        case 2:
-            return {{{3}}, 1};
-        case 4:
-            return {{{4}}, 1};
-        case 7:
-            return {{{5, 5, 5}}, 1};
-        case 12:
-            return {{{2, 2, 2}}, 1};
-        default:
-            return {};
-    }
 }
 
 // Whether a guided first tier brings its customers itself, by progress level.
@@ -73,48 +48,30 @@ bool TutorialHoldsSpawning(int progressLevel, int partIndex, const TimeData& t) 
     }
 }
 
-// A random order below three entries (`limit` entries or fewer allowed), as drawing indices
-// until one fits would give; -1 when none fits.
-int RandomOrderBelow(const std::vector<std::vector<int>>& orders, size_t limit) {
-    std::vector<int> fit;
-    for (size_t i = 0; i < orders.size(); ++i)
-        if (orders[i].size() <= limit) fit.push_back(static_cast<int>(i));
-    if (fit.empty()) return -1;
-    return fit[static_cast<size_t>(Rand(0, static_cast<int>(fit.size()) - 1))];
-}
-
 }  // namespace
 
 void CustomerMgr::TakeOut(std::vector<int>& pool, int index, Order& into) {
-    into.push_back(pool[static_cast<size_t>(index)]);
-    pool.erase(pool.begin() + index);
+    orders::TakeOut(pool, index, into);
+}
+
+std::vector<int> CustomerMgr::TierDishes() {
+    const GameContext ctx = GameContext::Current();
+    const LevelPart* tier = ctx.Tier();
+    const size_t dishCount =
+        ctx.logic && ctx.logic->FoodConfig ? ctx.logic->FoodConfig->totalFoods.size() : 0;
+    return tier ? orders::DishPool(tier->dishes, dishCount) : std::vector<int>{};
 }
 
 void CustomerMgr::ResetFood() {
-    foods.clear();
-    const GameContext ctx = GameContext::Current();
-    const LevelPart* tier = ctx.Tier();
-    if (!tier) return;
-    const size_t dishCount =
-        ctx.logic && ctx.logic->FoodConfig ? ctx.logic->FoodConfig->totalFoods.size() : 0;
-    for (const DishInfo& d : tier->dishes) {
-        // A dish the restaurant does not have cannot be ordered (the content check refuses it).
-        if (d.foodIndex < 0 || static_cast<size_t>(d.foodIndex) >= dishCount) continue;
-        for (int i = 0; i < d.count; ++i) foods.push_back(d.foodIndex);
-    }
+    foods = TierDishes();
 }
 
 int CustomerMgr::GetRandomCusFood(int skip) const {
-    const int n = static_cast<int>(customerFoods.size());
-    if (n == 0) return -1;
-    const int first = Rand(std::min(std::max(skip, 0), n - 1), n - 1);
-    if (customerFoods[static_cast<size_t>(first)].size() <= 2) return first;
-    // Every later try ranges over all orders; gives up when all of them are full.
-    return RandomOrderBelow(customerFoods, 2);
+    return orders::OrderForLeftover(customerFoods, skip, Rand);
 }
 
 int CustomerMgr::GetRandomTimerFoods() const {
-    return RandomOrderBelow(timerFoods, 2);
+    return orders::RandomOrderBelow(timerFoods, 2, Rand);
 }
 
 void CustomerMgr::InitFoodList() {
@@ -123,32 +80,13 @@ void CustomerMgr::InitFoodList() {
     customerCount = viewCustomerCount = tier ? tier->customerCount : 0;
     ResetFood();
     if (customerCount > 0) {
-        customerFoods.clear();
-        const Tutorial t = TutorialOrders(ctx.logic ? ctx.logic->CurrentLevel() : 0,
-                                          ctx.logic ? ctx.logic->Index.partIndex : 0);
-        for (const auto& order : t.orders) {
-            for (int dish : order) {
-                auto it = std::find(foods.begin(), foods.end(), dish);
-                if (it != foods.end()) foods.erase(it);
-            }
-            customerFoods.push_back(order);
-        }
-        for (int i = t.skip; i < customerCount && !foods.empty(); ++i) {
-            Order order;
-            TakeOut(foods, Rand(0, static_cast<int>(foods.size()) - 1), order);
-            customerFoods.push_back(std::move(order));
-        }
-        while (!foods.empty()) {
-            const int dish = Rand(0, static_cast<int>(foods.size()) - 1);
-            const int at = GetRandomCusFood(t.skip);
-            if (at < 0) {
-                DebugMgr::LogWarning("every order holds three dishes; " + std::to_string(foods.size()) +
-                                     " dish(es) left out");
-                foods.clear();
-                break;
-            }
-            TakeOut(foods, dish, customerFoods[static_cast<size_t>(at)]);
-        }
+        const orders::Fixed fixed = orders::TutorialOrders(ctx.logic ? ctx.logic->CurrentLevel() : 0,
+                                                           ctx.logic ? ctx.logic->Index.partIndex : 0);
+        size_t dropped = 0;
+        customerFoods = orders::CustomerOrders(foods, customerCount, fixed, Rand, dropped);
+        if (dropped > 0)
+            DebugMgr::LogWarning("every order holds three dishes; " + std::to_string(dropped) +
+                                 " dish(es) left out");
         CheckAndAddGoldPack();
         CheckAndAddSliverPack();
         return;
@@ -165,7 +103,7 @@ void CustomerMgr::CheckAndAddGoldPack() {
     if (!ctx.logic || ctx.logic->CurrentLevel() < 6 || !ctx.save) return;
     const auto& gold = ctx.save->GiftData.surpriseGoldData;
     if (gold && gold->isFirstShowed) return;
-    if (int at = RandomOrderBelow(customerFoods, 2); at >= 0)
+    if (int at = orders::RandomOrderBelow(customerFoods, 2, Rand); at >= 0)
         customerFoods[static_cast<size_t>(at)].push_back(Character::kGoldPack);
 }
 
@@ -173,48 +111,14 @@ void CustomerMgr::CheckAndAddSliverPack() {
     const GameContext ctx = GameContext::Current();
     if (!ctx.save || !ctx.save->GiftData.surpriseSilverData) return;
     if (!ctx.save->GiftData.surpriseSilverData->CanShowPack()) return;
-    if (int at = RandomOrderBelow(customerFoods, 2); at >= 0)
+    if (int at = orders::RandomOrderBelow(customerFoods, 2, Rand); at >= 0)
         customerFoods[static_cast<size_t>(at)].push_back(Character::kSliverPack);
 }
 
 void CustomerMgr::SetTimerFoods() {
     ResetFood();
-    timerFoods.clear();
     const LevelPart* tier = GameContext::Current().Tier();
-    const int n = tier ? (2 * tier->winTarget.timeLimit - 10) / 7 : 0;
-    if (n <= 0 || foods.empty()) return;
-    const int size = static_cast<int>(foods.size());
-    if (3 * n < size) {
-        for (int i = 0; i < n; ++i) {
-            Order order;
-            for (int k = 0; k < 3; ++k) TakeOut(foods, Rand(0, static_cast<int>(foods.size()) - 1), order);
-            timerFoods.push_back(std::move(order));
-        }
-        return;
-    }
-    if (size >= n) {
-        for (int i = 0; i < n; ++i) {
-            Order order;
-            TakeOut(foods, Rand(0, static_cast<int>(foods.size()) - 1), order);
-            timerFoods.push_back(std::move(order));
-        }
-        while (!foods.empty()) {
-            const int dish = Rand(0, static_cast<int>(foods.size()) - 1);
-            const int at = GetRandomTimerFoods();
-            if (at < 0) {
-                foods.clear();
-                break;
-            }
-            TakeOut(foods, dish, timerFoods[static_cast<size_t>(at)]);
-        }
-        return;
-    }
-    for (int i = 0; i < n; ++i) {
-        if (foods.empty()) ResetFood();
-        Order order;
-        TakeOut(foods, Rand(0, static_cast<int>(foods.size()) - 1), order);
-        timerFoods.push_back(std::move(order));
-    }
+    timerFoods = orders::TimerOrders(foods, tier ? tier->winTarget.timeLimit : 0, TierDishes, Rand);
 }
 
 CustomerMgr::Order CustomerMgr::GetTimerFoods() {

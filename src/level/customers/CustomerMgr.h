@@ -93,6 +93,7 @@ private:
     Character* MakeCustomer(float moveSpeed, Order order, std::function<void()> onComplete);
     Character* Serve(const Food& food, engine::GameObject* obj);
     static void TakeOut(std::vector<int>& pool, int index, Order& into);
+    static std::vector<int> TierDishes();
 
     engine::CoroutineHandle spawn_;
     EventMgr::Subscriptions subs_;

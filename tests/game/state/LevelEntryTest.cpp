@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "GameManagerTestSupport.h"
 #include "services/CloudCopy.h"
 #include "state/GameLogic.h"
