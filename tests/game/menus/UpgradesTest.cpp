@@ -515,3 +515,38 @@ TEST(UpgradesTest, AnUpgradePlaysTheLevelUpWithTheMaskAndRecomputes) {
     EXPECT_TRUE(popup->mechineItems()[0]->Pip(0, 1)->gameObject()->activeSelf());
     EXPECT_FLOAT_EQ(popup->mechineItems()[0]->Cell(0)->Find("Icon")->rectTransform()->sizeDelta.y, 140);
 }
+
+TEST(UpgradesTest, GridRowsFollowTheItemCountAndEverythingAtTheTopRecommendsNothing) {
+    {
+        SCOPED_TRACE("ten foods and eight appliances");
+        LevelPopupRig rig;
+        Progress(rig, 0);
+        LevelPopup* popup = rig.Open(2);
+        ASSERT_EQ(popup->foodItems().size(), 4u);
+        FoodMechineItem* last = popup->foodItems().back().Get();
+        EXPECT_TRUE(last->Cell(0)->activeSelf());
+        EXPECT_FALSE(last->Cell(1)->activeSelf());
+        EXPECT_FALSE(last->Cell(2)->activeSelf());
+        ASSERT_EQ(popup->mechineItems().size(), 3u);
+        EXPECT_TRUE(popup->mechineItems().back()->Cell(1)->activeSelf());
+        EXPECT_FALSE(popup->mechineItems().back()->Cell(2)->activeSelf());
+    }
+    SCOPED_TRACE("every item at level 2");
+    LevelPopupRig rig;
+    Progress(rig, 5);
+    RestaurantData& r = rig.Record();
+    r.foodDataList = std::vector<UnitData>(6, UnitData{2});
+    r.mechineDataList = std::vector<UnitData>(3, UnitData{2});
+    LevelPopup* popup = rig.Open();
+    EXPECT_EQ(popup->foodMinIndex, -1);
+    EXPECT_EQ(popup->minIndex, -1);
+    for (engine::Toggle* tab : {popup->tog_Food.Get(), popup->tog_Mechine.Get()})
+        EXPECT_FALSE(tab->gameObject()->Find("Tip")->activeSelf());
+    for (const auto* rows : {&popup->foodItems(), &popup->mechineItems()})
+        for (const auto& row : *rows)
+            for (int c = 0; c < 3; ++c) EXPECT_FALSE(row->Recommend(c)->activeSelf());
+    popup->tog_Food->SetIsOn(true);
+    EXPECT_EQ(popup->FoodPageOf()->currentSelected, 0) << "the first item";
+    EXPECT_TRUE(popup->foodItems()[0]->ToggleAt(0)->isOn());
+    EXPECT_FALSE(popup->FoodPageOf()->btn_Upgrade->gameObject()->activeSelf());
+}
