@@ -18,6 +18,7 @@
 #include "engine/ui/UiStack.h"
 #include "services/PlatformServices.h"
 #include "state/GameManager.h"
+#include "ui/offers/OfferComponents.h"
 
 namespace {
 const char kUsage[] =
@@ -63,6 +64,7 @@ int main(int argc, char** argv) {
     RegisterGameComponents();
     PlatformServices::Instance().InstallDesktop(runtime, cl.headless);
     PlatformServices::Connect(GameManager::Instance());
+    ConnectOfferServices(GameManager::Instance());
     if (!StartMainRoad(runtime)) {
         PlatformServices::Instance().Reset();
         return 1;

@@ -24,7 +24,7 @@ fi
 echo "== generators"
 python3 tools/art/make_art.py --check
 python3 tools/art/make_art_restaurants.py --check
-for g in gen_content gen_tables gen_maps gen_main_scene texts; do
+for g in gen_content gen_tables gen_maps gen_main_scene gen_offers texts; do
   python3 "tools/content/$g.py" --check
 done
 

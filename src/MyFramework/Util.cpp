@@ -48,6 +48,22 @@ engine::GameObject* Util::CreatePopup(const std::string& name, engine::GameObjec
     return popup->Instantiate(parent ? parent : CurrentCanvas());
 }
 
+engine::GameObject* Util::CreatePanel(const std::string& name, engine::GameObject* parent) {
+    const std::string path = "prefabs/panels/" + name;
+    std::shared_ptr<const engine::Template> panel;
+    if (engine::AssetDatabase::CheckName(path).empty() &&
+        Assets().Exists(path, engine::AssetDatabase::Kind::Template)) {
+        std::string error;
+        panel = Assets().LoadTemplate(path, &error);
+        if (!panel) engine::Log::Error(error);
+    }
+    if (!panel) {
+        engine::Log::Error("panel '" + name + "' could not be opened: its template is missing or broken");
+        return nullptr;
+    }
+    return panel->Instantiate(parent ? parent : CurrentCanvas());
+}
+
 tw::SequenceHandle Util::PopupButton(engine::RectTransform* button, float delay,
                                      std::function<void()> oncomplete) {
     auto seq = tw::Sequence()

@@ -21,6 +21,8 @@ public:
     // Instantiates the named popup under parent, or under the current canvas when parent is null;
     // null when there is no such template.
     static engine::GameObject* CreatePopup(const std::string& name, engine::GameObject* parent = nullptr);
+    // The same for a panel of "prefabs/panels" (the shop is one).
+    static engine::GameObject* CreatePanel(const std::string& name, engine::GameObject* parent = nullptr);
     // The UI root of the active scene ("Canvas"), null when it has none.
     static engine::GameObject* CurrentCanvas();
 

@@ -25,9 +25,11 @@ import mapscreen
 import levelpopup
 import winpopup
 import upgrades
+import offers
 
 ASSETS = os.path.normpath(os.path.join(HERE, "..", "..", "assets"))
-MODULES = [ui, rewards, customers, restaurant0, popups, guide, level_hud, mapscreen, levelpopup, winpopup, upgrades]
+MODULES = [ui, rewards, customers, restaurant0, popups, guide, level_hud, mapscreen, levelpopup, winpopup, upgrades,
+           offers]
 
 
 def generate(root):

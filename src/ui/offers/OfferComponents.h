@@ -1,4 +1,9 @@
 #pragma once
 
-// Template names of the shop, offers and events. Calling it again does nothing more.
+class GameManager;
+
+// Registers the shop and offer components (idempotent).
 void RegisterOfferComponents();
+
+// Fills the game manager's calls that the offers answer (the energy offer of a refused entry).
+void ConnectOfferServices(GameManager& gm);

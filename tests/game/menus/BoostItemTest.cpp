@@ -137,14 +137,17 @@ TEST(BoostItemLabelTest, TheTooltipNamesTheFirstPlayableLevel) {
     for (auto [type, label] : table) EXPECT_EQ(BoostItem::LockLabel(type), label) << static_cast<int>(type);
 }
 
-TEST_F(BoostItemTest, MissingPopupsAreLoggedAndNothingElseHappens) {
+TEST_F(BoostItemTest, TheAddButtonOpensTheSaleAndAMissingTooltipIsLogged) {
     fwtest::LogCapture log(false);
     int shown = 0;
     cell->onShowBoost.AddListener([&] { ++shown; });
     cell->SetCount(0);
     cell->OnAddClick();
-    EXPECT_EQ(shown, 0);
-    EXPECT_TRUE(log.Contains("BoostersSalesPopup"));
+    EXPECT_EQ(shown, 1);
+    engine::GameObject* sale = engine::GameObject::FindInScenes("BoostersSalesPopup(Clone)");
+    ASSERT_NE(sale, nullptr);
+    engine::Destroy(sale);
+    h.Step();
 
     cell->SetLocked();
     cell->OnLockedClick();

@@ -282,9 +282,9 @@ TEST(LevelPopupTest, PlayEntersTheLevelOrOffersEnergyOrThePlayPopup) {
         LevelPopup* popup = rig.Open();
         popup->Page()->OnPlayClick();
         EXPECT_EQ(rig.gm.GameLogic(), nullptr);
-        // Without the energy popup the restaurant popup is not left hidden.
-        EXPECT_TRUE(popup->gameObject()->activeSelf());
-        EXPECT_TRUE(log.Contains("BuyEnergyPopup"));
+        // The restaurant popup waits behind the energy popup.
+        EXPECT_FALSE(popup->gameObject()->activeSelf());
+        EXPECT_NE(rig.canvas->Find("BuyEnergyPopup(Clone)"), nullptr);
     }
     {
         SCOPED_TRACE("a lost tier");

@@ -188,11 +188,9 @@ TEST_F(SideButtons, ButtonsWithoutTheirPopupLogAndChangeNothing) {
     ASSERT_NE(panel, nullptr);
     const auto before = harness.scene().roots().size();
     panel->OnRemoveAdClick();
-    panel->OnShowShopClick();
     panel->OnDebugModeClick();
     harness.Step();
     EXPECT_TRUE(Logged("\"RemoveAdPopup\""));
-    EXPECT_TRUE(Logged("\"ShopPanel\""));
     EXPECT_TRUE(Logged("debug menu"));
     EXPECT_EQ(harness.scene().roots().size(), before);
     EXPECT_FALSE(Shown("btn_GoldPass"));
