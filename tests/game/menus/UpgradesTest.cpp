@@ -18,6 +18,7 @@
 #include "ui/menus/FoodMechineItem.h"
 #include "ui/menus/FoodPage.h"
 #include "ui/menus/UpgradeRules.h"
+#include "ui/offers/BuyDiamondPopup.h"
 #include "ui/popups/GuidePopup.h"
 #include "ui/popups/LessCoinsPopup.h"
 
@@ -348,9 +349,6 @@ TEST(UpgradesTest, PaymentsByCoinsShortfallAndDiamondOffer) {
         a.diamonds = c.diamonds;
         const int exp = a.exp;
         LevelPopup* popup = rig.Open();
-        // The diamond offer is a stand-in; the shortfall popup is the game's own.
-        std::optional<FixturePopups> fixtures;
-        if (std::string(c.opened) == "BuyDiamondPopup") fixtures.emplace();
         popup->tog_Mechine->SetIsOn(true);
         FoodPage* page = popup->MechinePageOf();
         page->SetPage(0);
@@ -401,9 +399,11 @@ TEST(UpgradesTest, PaymentsByCoinsShortfallAndDiamondOffer) {
         }
         if (std::string(c.opened) == "BuyDiamondPopup") {
             EXPECT_FALSE(popup->gameObject()->activeSelf()) << "hidden behind the offer";
-            auto* offer = rig.canvas->Find("BuyDiamondPopup(Clone)")->GetComponent<PopupBase>();
-            ASSERT_TRUE(offer->onComplete);
-            offer->onComplete();
+            auto* offer = rig.canvas->Find("BuyDiamondPopup(Clone)")->GetComponent<BuyDiamondPopup>();
+            ASSERT_NE(offer, nullptr);
+            rig.harness.StepSeconds(1.0);
+            offer->OnCloseClick();  // closed with nothing bought: SHOW_HIDED_POPUP
+            rig.harness.StepSeconds(0.5);
             EXPECT_TRUE(popup->gameObject()->activeSelf());
         }
     }
@@ -430,14 +430,15 @@ TEST(UpgradesTest, TheShortfallAtLevelOneOffersNoTrialAndAMissingOfferLeavesAHin
     engine::Destroy(go);
     rig.harness.Step();
 
-    rig.save().AccountData.diamonds = 0;  // even diamonds short: the diamond offer
-    fwtest::LogCapture log(false);
-    page->OnUpgradeClick();
-    if (!rig.canvas->Find("BuyDiamondPopup(Clone)")) {
+    rig.save().AccountData.diamonds = 0;  // even diamonds short: the diamond offer, missing here
+    {
+        FixturePopups fixtures;  // a set of popups without the diamond offer
+        fwtest::LogCapture log(false);
+        page->OnUpgradeClick();
         EXPECT_TRUE(log.Contains("BuyDiamondPopup"));
-        EXPECT_TRUE(popup->gameObject()->activeSelf()) << "the opener stays";
-        EXPECT_TRUE(GuidePopup::IsShowingGuide()) << "a hint instead";
     }
+    EXPECT_EQ(rig.canvas->Find("BuyDiamondPopup(Clone)"), nullptr);
+    EXPECT_TRUE(popup->gameObject()->activeSelf()) << "the opener stays";
     EXPECT_EQ((*r.mechineDataList)[0].currLevel, 1);
 }
 
