@@ -23,7 +23,7 @@
 #include "state/config/MechineConfig.h"
 #include "state/save/RestaurantData.h"
 #include "ui/menus/LevelPopup.h"
-#include "ui/menus/MenuCalls.h"
+#include "ui/popups/LessCoinsPopup.h"
 #include "ui/popups/PopupBase.h"
 
 namespace tw = engine::tween;
@@ -249,8 +249,10 @@ void FoodPage::OnUpgradeClick() {
     }
     engine::Ref<FoodPage> self = this;
     if (static_cast<long long>(coins) + 20LL * account.diamonds >= cost) {
-        engine::GameObject* less = Util::CreatePopup("LessCoinPopup", PopupParent());
+        engine::GameObject* go = Util::CreatePopup("LessCoinPopup", PopupParent());
+        LessCoinsPopup* less = go ? go->GetComponent<LessCoinsPopup>() : nullptr;
         if (!less) {
+            if (go) engine::Destroy(go);
             engine::Log::Warning("LessCoinPopup is missing: no upgrade with diamonds");
             LevelPopup::ShowMissingTip(PopupParent());
             return;
@@ -264,7 +266,7 @@ void FoodPage::OnUpgradeClick() {
             ad = [self, index] {
                 if (self) self->TrialGrant(index);
             };
-        CallPopupMethod(less, "SetTarget", cost, upgrade, ad);
+        less->SetTarget(cost, upgrade, ad);
         return;
     }
     engine::GameObject* offer = Util::CreatePopup("BuyDiamondPopup", PopupParent());

@@ -41,6 +41,7 @@
 #include "ui/menus/LevelPage.h"
 #include "ui/menus/MenuCalls.h"
 #include "ui/menus/UpgradeRules.h"
+#include "ui/popups/FreeBoostPopup.h"
 #include "ui/popups/GuidePopup.h"
 #include "ui/popups/GuideStep.h"
 #include "ui/popups/RewardPopup.h"
@@ -334,15 +335,6 @@ std::string T(const char* key) {
     return LocalizationMgr::Instance().GetValue(key);
 }
 
-engine::GameObject* FindDeep(engine::GameObject* root, const std::string& name) {
-    if (!root) return nullptr;
-    for (const auto& c : root->children()) {
-        if (c->name() == name) return c.get();
-        if (engine::GameObject* g = FindDeep(c.get(), name)) return g;
-    }
-    return nullptr;
-}
-
 engine::GameObject* Go(const engine::Component* c) {
     return c ? c->gameObject() : nullptr;
 }
@@ -593,31 +585,32 @@ void LevelPopup::FreeBoostGuide(int boost) {
         if (!self) return;
         if (cellRef && cellRef->btn_Add) cellRef->btn_Add->SetInteractable(true);
         engine::GameObject* parent = self->gameObject()->parent();
-        engine::GameObject* free = Util::CreatePopup("FreeBoostPopup", parent);
+        engine::GameObject* go = Util::CreatePopup("FreeBoostPopup", parent);
+        FreeBoostPopup* free = go ? go->GetComponent<FreeBoostPopup>() : nullptr;
         if (!free) {
+            if (go) engine::Destroy(go);
             engine::Log::Warning("FreeBoostPopup is missing: no free boosts");
             ShowMissingTip(parent);
             self->ShowMask(false);
             return;
         }
-        CallPopupMethod(free, "SetBoostType", type);
-        // The flag rides on the save that grants the boosts, so the two reach the disk together.
-        SaveManager& save = GameManager::Instance().SaveManager();
-        auto flag = [&save, type]() -> bool& {
-            switch (type) {
-                case BoostType::UltraCooker:
-                    return save.TimeData.levelGuide3;
-                case BoostType::InstantCook:
-                    return save.TimeData.levelGuide4;
-                case BoostType::ComboTwist:
-                    return save.TimeData.levelGuide5;
-                case BoostType::DoublePrice:
-                    return save.TimeData.levelGuide6;
-                default:
-                    return save.TimeData.levelGuide7;
-            }
-        };
-        flag() = true;
+        free->SetBoostType(type);
+        // The free-boost popup blocks input itself; closed without its gift, the tutorial comes back.
+        self->ShowMask(false);
+        if (free->btn_Get)
+            free->btn_Get->onClick.AddListener([type] {
+                // The flag is saved with the boosts, so a stop cannot grant them twice.
+                SaveManager& save = GameManager::Instance().SaveManager();
+                TimeData& time = save.TimeData;
+                bool& flag = type == BoostType::UltraCooker   ? time.levelGuide3
+                             : type == BoostType::InstantCook ? time.levelGuide4
+                             : type == BoostType::ComboTwist  ? time.levelGuide5
+                             : type == BoostType::DoublePrice ? time.levelGuide6
+                                                              : time.levelGuide7;
+                if (flag) return;
+                flag = true;
+                save.SaveGameData();
+            });
         auto last = [self, cellRef] {
             if (!self) return;
             GuidePopup* g = GuidePopup::CreateGuide(self->gameObject()->parent());
@@ -634,14 +627,14 @@ void LevelPopup::FreeBoostGuide(int boost) {
                 if (self) self->GuideDone();
             });
         };
-        if (auto* base = free->GetComponent<PopupBase>()) base->onComplete = last;
-        engine::Ref<engine::GameObject> freeRef = free;
+        free->onComplete = last;
+        engine::Ref<FreeBoostPopup> freeRef = free;
         tw::DelayedCall(self.Get(), 0.5f, [self, freeRef] {
-            if (!self || !freeRef) return;
+            if (!self || !freeRef || !freeRef->btn_Get) return;
             GuidePopup* g = GuidePopup::CreateGuide(self->gameObject()->parent());
             if (!g) return;
             g->Append(GuideStep::DOStep()
-                          .SetStep(T("guide_collect_boosts"), FindDeep(freeRef.Get(), "btn_Get"),
+                          .SetStep(T("guide_collect_boosts"), freeRef->btn_Get->gameObject(),
                                    TextPosition::Top_Left, TextEmotion::Happy)
                           .SetShowFinger(true)
                           .SetPointType(PointerType::PointClick));

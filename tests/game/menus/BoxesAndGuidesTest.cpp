@@ -2,13 +2,16 @@
 
 #include "MyFramework/FingerMask.h"
 #include "engine/motion/SkeletonGraphic.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Toggle.h"
 #include "game/framework/FrameworkTestUtil.h"
 #include "game/menus/LevelPopupTestSupport.h"
 #include "state/config/MapConfig.h"
+#include "ui/menus/BoostItem.h"
 #include "ui/menus/FoodMechineItem.h"
 #include "ui/menus/FoodPage.h"
+#include "ui/menus/LevelPage.h"
 #include "ui/popups/GuidePopup.h"
 #include "ui/popups/RewardPopup.h"
 
@@ -28,6 +31,25 @@ void Played(LevelPopupRig& rig, int baseWon, int keys, int boxWon = -1, bool res
         r.currLevelIndex = 9 + boxWon;
     }
     r.isResBoxOpen = resBoxOpen;
+    rig.save().GameData.keyCount = keys;
+}
+
+// Restaurant 1 (8 base levels, key boxes of 5 and 4 levels, 17 in all): the base levels won, and
+// the key boxes open with every level won when `boxesOpen`.
+void PlayedSecond(LevelPopupRig& rig, bool boxesOpen, int keys) {
+    auto config = rig.values().GetMapConfig(1);
+    ASSERT_TRUE(config);
+    RestaurantData& r = rig.Record(0, 1);
+    r.levels = std::vector<int32_t>(config->configs.size(), 1);
+    r.boxDataList = std::vector<BoxData>(config->boxes.size());
+    int levels = static_cast<int>(config->configs.size());
+    if (boxesOpen)
+        for (size_t b = 0; b < config->boxes.size(); ++b) {
+            (*r.boxDataList)[b].isBoxOpen = true;
+            (*r.boxDataList)[b].levels = std::vector<int32_t>(config->boxes[b].configs.size(), 1);
+            levels += static_cast<int>(config->boxes[b].configs.size());
+        }
+    r.currLevelIndex = levels;
     rig.save().GameData.keyCount = keys;
 }
 
@@ -166,6 +188,45 @@ TEST(RestaurantBoxTest, AnOlderRestaurantsBoxLeavesTheList) {
     EXPECT_FALSE(rig.MaskShown());
 }
 
+TEST(KeyBoxTest, ANextBoxAlreadyFullOpensAfterTheReveal) {
+    LevelPopupRig rig;
+    Played(rig, 9, 30, 6, true);
+    PlayedSecond(rig, false, 30);  // enough keys for both key boxes
+    rig.save().GameData.mapList->at(0).currRestaurant = 1;
+    LevelPopup* popup = rig.Open(1, 1.0);
+    ASSERT_EQ(Rewards(rig), 1);
+    TheReward(rig)->OnClaimClick();
+    rig.harness.StepSeconds(1.5 + 0.3 + 0.6 + 0.5);
+    // Box 0's five levels take positions 8 to 12, box 1 comes next, full.
+    for (int p = 8; p <= 12; ++p) EXPECT_TRUE(popup->CellAt(p) && popup->CellAt(p)->activeSelf()) << p;
+    EXPECT_EQ(popup->currLockedBox, 1);
+    rig.harness.StepSeconds(1.0);
+    EXPECT_TRUE(popup->Opening() || Rewards(rig) == 1) << "the next box opens in turn";
+    rig.harness.StepSeconds(1.0);
+    ASSERT_EQ(Rewards(rig), 1);
+    TheReward(rig)->OnClaimClick();
+    rig.harness.StepSeconds(4.0);
+    const auto& boxes = *rig.Record(0, 1).boxDataList;
+    EXPECT_TRUE(boxes[0].isBoxOpen && boxes[1].isBoxOpen);
+    EXPECT_FALSE(rig.MaskShown());
+}
+
+TEST(RestaurantBoxTest, AnOlderRestaurantWithSeventeenLevelsHidesTheBoxCell) {
+    LevelPopupRig rig;
+    Played(rig, 9, 40, 6, true);
+    PlayedSecond(rig, true, 40);
+    rig.save().GameData.mapList->at(0).currRestaurant = 2;
+    LevelPopup* popup = rig.Open(1, 1.0);
+    ASSERT_EQ(Rewards(rig), 1);
+    const size_t rows = popup->levelItems().size();
+    TheReward(rig)->OnClaimClick();
+    rig.harness.StepSeconds(2.0);
+    ASSERT_NE(rig.canvas->Find("LevelPopup(Clone)"), nullptr);
+    EXPECT_EQ(popup->levelItems().size(), rows);
+    EXPECT_FALSE(popup->CellAt(17)->activeSelf()) << "column 2 of the last row";
+    EXPECT_TRUE(rig.Record(0, 1).isResBoxOpen);
+}
+
 TEST(RestaurantGuideTest, TheLadderPicksOneTutorial) {
     struct Case {
         const char* name;
@@ -182,11 +243,13 @@ TEST(RestaurantGuideTest, TheLadderPicksOneTutorial) {
         {"P 7: replay", 7, 7, false, false, false, false, "Replay levels to move forward!"},
         {"P 7 done before", 7, 7, false, true, false, false, ""},
         {"P 5: nothing", 5, 5, false, false, false, false, ""},
+        {"P 11: the first free boosts", 11, 11, true, true, false, false, "Try to use your free boosts!"},
+        {"P 11 collected before", 11, 11, true, true, true, false, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         LevelPopupRig rig;
-        Played(rig, c.baseWon, c.keys);
+        Played(rig, std::min(c.baseWon, 9), c.keys, c.baseWon > 9 ? c.baseWon - 9 : -1);
         rig.save().TimeData.levelGuide1 = c.flag1;
         rig.save().TimeData.levelGuide2 = c.flag2;
         rig.save().TimeData.levelGuide3 = c.flag3;
@@ -281,4 +344,54 @@ TEST(RestaurantGuideTest, TheApplianceTutorialPlayedWithTaps) {
     EXPECT_EQ(units[0].currLevel, 1) << "the pan";
     EXPECT_EQ(units[1].currLevel, 1) << "the plate";
     EXPECT_FALSE(rig.MaskShown());
+}
+
+TEST(RestaurantGuideTest, TheFreeBoostTutorialGivesThreeBoostsOnceWithItsFlag) {
+    LevelPopupRig rig;
+    Played(rig, 9, 11, 2);  // progress level 11
+    rig.save().TimeData.levelGuide1 = rig.save().TimeData.levelGuide2 = true;
+    const int before = rig.save().AccountData.boostData->ultraCookerCount;
+    LevelPopup* popup = rig.Open(0, 1.0);
+    BoostItem* ultra = popup->Page()->_boostItems.ultraCooker.Get();
+    ASSERT_EQ(GuideText(), "Try to use your free boosts!");
+    EXPECT_FALSE(ultra->btn_Add->interactable) << "no sale during the tutorial";
+    rig.events.PointerDown({100, 100});
+    rig.harness.Step();
+    rig.events.PointerUp({100, 100});
+    rig.harness.StepSeconds(0.2);
+    engine::GameObject* free = rig.canvas->Find("FreeBoostPopup(Clone)");
+    ASSERT_NE(free, nullptr);
+    EXPECT_TRUE(ultra->btn_Add->interactable);
+    EXPECT_FALSE(rig.save().TimeData.levelGuide3) << "not before the boosts";
+    rig.harness.StepSeconds(0.8);
+    ASSERT_EQ(GuideText(), "Tap here to collect FREE boosts!");
+    engine::GameObject* get = GuidePopup::guide->current()->clickTarget.Get();
+    ASSERT_NE(get, nullptr);
+    EXPECT_EQ(get->name(), "btn_Get");
+    TapOn(rig, get);
+    rig.harness.StepSeconds(0.2);
+    {
+        SaveManager onDisk;
+        EXPECT_TRUE(onDisk.TimeData.levelGuide3) << "the flag is on disk with the boosts";
+        EXPECT_EQ(onDisk.AccountData.boostData->ultraCookerCount, before + 3);
+    }
+    rig.harness.StepSeconds(1.0);
+    ASSERT_NE(TheReward(rig), nullptr);
+    TheReward(rig)->OnClaimClick();
+    rig.harness.StepSeconds(1.5);
+    ASSERT_EQ(GuideText(), "Select to use your boosts, beat hard levels easier!");
+    EXPECT_EQ(GuidePopup::guide->current()->clickTarget.Get(), ultra->gameObject());
+    rig.Shot("restaurant_guide_free_boosts");
+    TapOn(rig, ultra->gameObject());
+    rig.harness.StepSeconds(0.5);
+    EXPECT_FALSE(GuidePopup::IsShowingGuide());
+    EXPECT_TRUE(ultra->IsOn()) << "switched on for the next level";
+    EXPECT_FALSE(rig.MaskShown());
+    EXPECT_EQ(rig.save().AccountData.boostData->ultraCookerCount, before + 3) << "once";
+
+    // Opened again: no free boosts twice.
+    engine::Destroy(popup->gameObject());
+    rig.harness.Step();
+    rig.Open(0, 1.0);
+    EXPECT_FALSE(GuidePopup::IsShowingGuide());
 }

@@ -119,13 +119,7 @@ public:
         where = at;
     }
     void SetBoostType(BoostType type) { calls.push_back("sale " + std::to_string(static_cast<int>(type))); }
-    void SetTarget(int cost, std::function<void()> upgrade, std::function<void()> ad) {
-        calls.push_back("target " + std::to_string(cost));
-        onUpgrade = std::move(upgrade);
-        onAd = std::move(ad);
-    }
     static inline std::vector<std::string> calls;
-    static inline std::function<void()> onUpgrade, onAd;
     static inline engine::Vector3 where;
 };
 
@@ -136,11 +130,8 @@ public:
         engine::ComponentRegistry::Instance()
             .Register<MenuPopupProbe>("MenuPopupProbe")
             .Method("ShowUnlockBar", &MenuPopupProbe::ShowUnlockBar)
-            .Method("SetBoostType", &MenuPopupProbe::SetBoostType)
-            .Method("SetTarget", &MenuPopupProbe::SetTarget);
+            .Method("SetBoostType", &MenuPopupProbe::SetBoostType);
         MenuPopupProbe::calls.clear();
-        MenuPopupProbe::onUpgrade = nullptr;
-        MenuPopupProbe::onAd = nullptr;
         Util::SetAssets(&db_);
     }
     ~FixturePopups() { Util::SetAssets(nullptr); }

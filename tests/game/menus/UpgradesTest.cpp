@@ -18,7 +18,9 @@
 #include "ui/menus/FoodMechineItem.h"
 #include "ui/menus/FoodPage.h"
 #include "ui/menus/UpgradeRules.h"
+#include "ui/offers/BuyDiamondPopup.h"
 #include "ui/popups/GuidePopup.h"
+#include "ui/popups/LessCoinsPopup.h"
 
 namespace {
 
@@ -347,7 +349,6 @@ TEST(UpgradesTest, PaymentsByCoinsShortfallAndDiamondOffer) {
         a.diamonds = c.diamonds;
         const int exp = a.exp;
         LevelPopup* popup = rig.Open();
-        FixturePopups fixtures;
         popup->tog_Mechine->SetIsOn(true);
         FoodPage* page = popup->MechinePageOf();
         page->SetPage(0);
@@ -382,24 +383,33 @@ TEST(UpgradesTest, PaymentsByCoinsShortfallAndDiamondOffer) {
             }
         }
         if (std::string(c.opened) == "LessCoinPopup") {
-            EXPECT_EQ(MenuPopupProbe::calls.back(), "target " + std::to_string(c1));
-            ASSERT_TRUE(MenuPopupProbe::onUpgrade);
-            EXPECT_TRUE(MenuPopupProbe::onAd) << "level 0 offers the trial";
-            MenuPopupProbe::onUpgrade();  // the shortfall popup paid
+            auto* less = rig.canvas->Find("LessCoinPopup(Clone)")->GetComponent<LessCoinsPopup>();
+            ASSERT_NE(less, nullptr);
+            EXPECT_EQ(less->Price(), c1);
+            EXPECT_TRUE(less->onOneoffHandle) << "level 0 offers the trial";
+            less->OnUpgradeClick();  // pays coins and the diamond, then our upgrade
             EXPECT_EQ((*r.mechineDataList)[0].currLevel, 1);
+            EXPECT_EQ(a.GetCoins(0), 0);
+            EXPECT_EQ(a.diamonds, 0);
             EXPECT_EQ(accounts, 1);
+            SaveManager fresh;
+            EXPECT_EQ(fresh.GetRestaurantData(0, 0).mechineDataList->at(0).currLevel, 1)
+                << "saved by our action";
+            EXPECT_EQ(fresh.AccountData.diamonds, 0);
         }
         if (std::string(c.opened) == "BuyDiamondPopup") {
             EXPECT_FALSE(popup->gameObject()->activeSelf()) << "hidden behind the offer";
-            auto* offer = rig.canvas->Find("BuyDiamondPopup(Clone)")->GetComponent<PopupBase>();
-            ASSERT_TRUE(offer->onComplete);
-            offer->onComplete();
+            auto* offer = rig.canvas->Find("BuyDiamondPopup(Clone)")->GetComponent<BuyDiamondPopup>();
+            ASSERT_NE(offer, nullptr);
+            rig.harness.StepSeconds(1.0);
+            offer->OnCloseClick();  // closed with nothing bought: SHOW_HIDED_POPUP
+            rig.harness.StepSeconds(0.5);
             EXPECT_TRUE(popup->gameObject()->activeSelf());
         }
     }
 }
 
-TEST(UpgradesTest, TheShortfallAtLevelOneOffersNoTrialAndMissingPopupsLeaveAHint) {
+TEST(UpgradesTest, TheShortfallAtLevelOneOffersNoTrialAndAMissingOfferLeavesAHint) {
     LevelPopupRig rig;
     Progress(rig, 5);
     RestaurantData& r = rig.Record();
@@ -411,17 +421,24 @@ TEST(UpgradesTest, TheShortfallAtLevelOneOffersNoTrialAndMissingPopupsLeaveAHint
     popup->tog_Mechine->SetIsOn(true);
     FoodPage* page = popup->MechinePageOf();
     page->SetPage(0);
+    page->OnUpgradeClick();
+    engine::GameObject* go = rig.canvas->Find("LessCoinPopup(Clone)");
+    ASSERT_NE(go, nullptr);
+    auto* less = go->GetComponent<LessCoinsPopup>();
+    EXPECT_TRUE(less->onUpgradeHandle);
+    EXPECT_FALSE(less->onOneoffHandle) << "a trial changes nothing at level 1";
+    engine::Destroy(go);
+    rig.harness.Step();
+
+    rig.save().AccountData.diamonds = 0;  // even diamonds short: the diamond offer, missing here
     {
-        FixturePopups fixtures;
+        FixturePopups fixtures;  // a set of popups without the diamond offer
+        fwtest::LogCapture log(false);
         page->OnUpgradeClick();
-        EXPECT_TRUE(MenuPopupProbe::onUpgrade);
-        EXPECT_FALSE(MenuPopupProbe::onAd) << "a trial changes nothing at level 1";
+        EXPECT_TRUE(log.Contains("BuyDiamondPopup"));
     }
-    fwtest::LogCapture log(false);
-    page->OnUpgradeClick();  // the game's own assets have no shortfall popup yet
-    EXPECT_TRUE(log.Contains("LessCoinPopup"));
-    EXPECT_TRUE(popup->gameObject()->activeSelf());
-    EXPECT_TRUE(GuidePopup::IsShowingGuide()) << "a hint instead";
+    EXPECT_EQ(rig.canvas->Find("BuyDiamondPopup(Clone)"), nullptr);
+    EXPECT_TRUE(popup->gameObject()->activeSelf()) << "the opener stays";
     EXPECT_EQ((*r.mechineDataList)[0].currLevel, 1);
 }
 
@@ -498,4 +515,39 @@ TEST(UpgradesTest, AnUpgradePlaysTheLevelUpWithTheMaskAndRecomputes) {
     EXPECT_FALSE(rig.MaskShown());
     EXPECT_TRUE(popup->mechineItems()[0]->Pip(0, 1)->gameObject()->activeSelf());
     EXPECT_FLOAT_EQ(popup->mechineItems()[0]->Cell(0)->Find("Icon")->rectTransform()->sizeDelta.y, 140);
+}
+
+TEST(UpgradesTest, GridRowsFollowTheItemCountAndEverythingAtTheTopRecommendsNothing) {
+    {
+        SCOPED_TRACE("ten foods and eight appliances");
+        LevelPopupRig rig;
+        Progress(rig, 0);
+        LevelPopup* popup = rig.Open(2);
+        ASSERT_EQ(popup->foodItems().size(), 4u);
+        FoodMechineItem* last = popup->foodItems().back().Get();
+        EXPECT_TRUE(last->Cell(0)->activeSelf());
+        EXPECT_FALSE(last->Cell(1)->activeSelf());
+        EXPECT_FALSE(last->Cell(2)->activeSelf());
+        ASSERT_EQ(popup->mechineItems().size(), 3u);
+        EXPECT_TRUE(popup->mechineItems().back()->Cell(1)->activeSelf());
+        EXPECT_FALSE(popup->mechineItems().back()->Cell(2)->activeSelf());
+    }
+    SCOPED_TRACE("every item at level 2");
+    LevelPopupRig rig;
+    Progress(rig, 5);
+    RestaurantData& r = rig.Record();
+    r.foodDataList = std::vector<UnitData>(6, UnitData{2});
+    r.mechineDataList = std::vector<UnitData>(3, UnitData{2});
+    LevelPopup* popup = rig.Open();
+    EXPECT_EQ(popup->foodMinIndex, -1);
+    EXPECT_EQ(popup->minIndex, -1);
+    for (engine::Toggle* tab : {popup->tog_Food.Get(), popup->tog_Mechine.Get()})
+        EXPECT_FALSE(tab->gameObject()->Find("Tip")->activeSelf());
+    for (const auto* rows : {&popup->foodItems(), &popup->mechineItems()})
+        for (const auto& row : *rows)
+            for (int c = 0; c < 3; ++c) EXPECT_FALSE(row->Recommend(c)->activeSelf());
+    popup->tog_Food->SetIsOn(true);
+    EXPECT_EQ(popup->FoodPageOf()->currentSelected, 0) << "the first item";
+    EXPECT_TRUE(popup->foodItems()[0]->ToggleAt(0)->isOn());
+    EXPECT_FALSE(popup->FoodPageOf()->btn_Upgrade->gameObject()->activeSelf());
 }
