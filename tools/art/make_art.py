@@ -28,11 +28,15 @@ import winpopup
 import losepopups
 import menus
 import upgrades
+import offers
+import queue_popups
+import pausepopups
+import smallpopups
 
 ASSETS = os.path.normpath(os.path.join(HERE, "..", "..", "assets"))
 MODULES = [
-    ui, rewards, customers, restaurant0, popups, guide, level_hud, level_combo, mapscreen, levelpopup, winpopup,
-    losepopups, menus, upgrades,
+    ui, rewards, customers, restaurant0, popups, guide, level_hud, level_combo, mapscreen, levelpopup,
+    winpopup, losepopups, menus, upgrades, offers, queue_popups, pausepopups, smallpopups,
 ]
 
 

@@ -3,8 +3,10 @@
 #include <cmath>
 
 #include "GameComponents.h"
+#include "MyFramework/Util.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
+#include "engine/assets/AssetDatabase.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -137,8 +139,7 @@ TEST(BoostItemLabelTest, TheTooltipNamesTheFirstPlayableLevel) {
     for (auto [type, label] : table) EXPECT_EQ(BoostItem::LockLabel(type), label) << static_cast<int>(type);
 }
 
-TEST_F(BoostItemTest, TheAddButtonOpensTheSaleAndAMissingTooltipIsLogged) {
-    fwtest::LogCapture log(false);
+TEST_F(BoostItemTest, TheAddButtonOpensTheSaleAndALockedCellItsTooltip) {
     int shown = 0;
     cell->onShowBoost.AddListener([&] { ++shown; });
     cell->SetCount(0);
@@ -151,8 +152,25 @@ TEST_F(BoostItemTest, TheAddButtonOpensTheSaleAndAMissingTooltipIsLogged) {
 
     cell->SetLocked();
     cell->OnLockedClick();
+    EXPECT_NE(engine::GameObject::FindInScenes("BoostLockPopup(Clone)"), nullptr);
+}
+
+TEST_F(BoostItemTest, MissingPopupsAreLoggedAndNothingElseHappens) {
+    engine::AssetDatabase withoutPopups{HOTPLATE_SOURCE_DIR "/tests/fixtures"};
+    Util::SetAssets(&withoutPopups);
+    fwtest::LogCapture log(false);
+    int shown = 0;
+    cell->onShowBoost.AddListener([&] { ++shown; });
+    cell->SetCount(0);
+    cell->OnAddClick();
+    EXPECT_EQ(shown, 0);
+    EXPECT_TRUE(log.Contains("BoostersSalesPopup"));
+
+    cell->SetLocked();
+    cell->OnLockedClick();
     EXPECT_TRUE(log.Contains("BoostLockPopup"));
     EXPECT_EQ(cellGo->parent()->childCount(), 1u);
+    Util::SetAssets(nullptr);
 }
 
 }  // namespace
