@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <thread>
 
 namespace platformtest {
 
@@ -72,6 +73,10 @@ LoopbackDbServer::LoopbackDbServer(std::string token)
     });
     port_ = server_->bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_->listen_after_bind(); });
+    // stop() before the loop runs is a no-op and the loop would then serve for ever, hanging the
+    // destructor's join: a quick test must not outrun the start.
+    for (int i = 0; port_ > 0 && i < 5000 && !server_->is_running(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 LoopbackDbServer::~LoopbackDbServer() {
