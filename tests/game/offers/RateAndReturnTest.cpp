@@ -8,6 +8,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/menus/MenuRig.h"
+#include "platform/device/RecordingDevice.h"
+#include "services/PlatformServices.h"
+#include "services/SDKApiConfig.h"
 #include "state/save/RecordClock.h"
 #include "ui/offers/QueueEntries.h"
 #include "ui/offers/RatePopup.h"
@@ -41,6 +44,10 @@ public:
 };
 
 TEST_F(Small, RateStoresTheChoiceOpensTheStoreAndGoesOn) {
+    platform::RecordingDevice device;
+    PlatformServices::Instance().Install({nullptr, nullptr, nullptr, nullptr, &device});
+    const std::string link = SDKApiConfig::StoreLink;
+    SDKApiConfig::StoreLink = "https://store.example/hotplate";
     auto* rate = Show<RatePopup>("RatePopup");
     ASSERT_NE(rate, nullptr);
     EXPECT_EQ(hidden, 1);
@@ -49,6 +56,7 @@ TEST_F(Small, RateStoresTheChoiceOpensTheStoreAndGoesOn) {
     rate->OnRateClick();
     rate->OnRateClick();
     EXPECT_TRUE(save().SettingData.isRated);
+    EXPECT_EQ(device.calls, std::vector<std::string>{"ToRating https://store.example/hotplate"});
     EXPECT_EQ(continued, 1);
     EXPECT_EQ(defaults, 0);
 
@@ -59,6 +67,9 @@ TEST_F(Small, RateStoresTheChoiceOpensTheStoreAndGoesOn) {
     later->btn_Cancel->onClick.Invoke();
     EXPECT_FALSE(save().SettingData.isRated);
     EXPECT_EQ(defaults, 1);
+    EXPECT_EQ(device.calls.size(), 1u);
+    PlatformServices::Instance().Reset();
+    SDKApiConfig::StoreLink = link;
 }
 
 TEST_F(Small, TheReturnGiftRotatesOverFiveReturns) {
