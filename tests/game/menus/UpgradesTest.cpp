@@ -241,6 +241,7 @@ TEST(UpgradesTest, ALockedItemKeepsTheSelectionAndNamesItsLevel) {
     LevelPopup* popup = rig.Open();
     popup->tog_Food->SetIsOn(true);
     FoodPage* page = popup->FoodPageOf();
+    EXPECT_EQ(page->levelPopup.Get(), popup) << "the box check asks the hosting popup";
     page->SetPage(0);
     ASSERT_EQ(page->currentSelected, 0);
     // Find a locked food of restaurant 0 at progress level 1.
