@@ -22,18 +22,18 @@ struct Owned : engine::Component {
 };
 
 void BM_TriggerPlainListeners(benchmark::State& state) {
-    EventMgr::ClearAllForTests();
+    EventMgr::Clear();
     std::vector<Plain> listeners(static_cast<size_t>(state.range(0)));
     for (auto& l : listeners) EventMgr::AddEventListener(EventType::GAME_GET_COINS, &l, &Plain::OnCoins);
     for (auto _ : state) EventMgr::TriggerEvent(EventType::GAME_GET_COINS, 5);
     benchmark::DoNotOptimize(listeners[0].sum);
-    EventMgr::ClearAllForTests();
+    EventMgr::Clear();
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_TriggerPlainListeners)->Arg(1)->Arg(20)->Arg(200);
 
 void BM_TriggerComponentListeners(benchmark::State& state) {
-    EventMgr::ClearAllForTests();
+    EventMgr::Clear();
     engine::testing::Harness h;
     std::vector<Owned*> listeners;
     for (int i = 0; i < state.range(0); ++i) {
@@ -43,13 +43,13 @@ void BM_TriggerComponentListeners(benchmark::State& state) {
     }
     for (auto _ : state) EventMgr::TriggerEvent(EventType::GAME_GET_COINS, 5);
     benchmark::DoNotOptimize(listeners[0]->sum);
-    EventMgr::ClearAllForTests();
+    EventMgr::Clear();
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_TriggerComponentListeners)->Arg(20)->Arg(200);
 
 void BM_AddRemoveListener(benchmark::State& state) {
-    EventMgr::ClearAllForTests();
+    EventMgr::Clear();
     std::vector<Plain> others(20);
     for (auto& l : others) EventMgr::AddEventListener(EventType::REFRESH_ACCOUNT, &l, &Plain::OnCoins);
     Plain mine;
@@ -57,7 +57,7 @@ void BM_AddRemoveListener(benchmark::State& state) {
         EventMgr::AddEventListener(EventType::REFRESH_ACCOUNT, &mine, &Plain::OnCoins);
         EventMgr::RemoveEventListener(EventType::REFRESH_ACCOUNT, &mine, &Plain::OnCoins);
     }
-    EventMgr::ClearAllForTests();
+    EventMgr::Clear();
 }
 BENCHMARK(BM_AddRemoveListener);
 

@@ -10,7 +10,7 @@
 namespace {
 
 void BM_BusyKitchenFrame(benchmark::State& state) {
-    EventMgr::ClearAllForTests();
+    EventMgr::Clear();
     engine::Log::SetMinLevel(engine::LogLevel::Error);
     engine::testing::Harness h;
     kitchentest::KitchenFixture k;
@@ -61,7 +61,7 @@ void BM_BusyKitchenFrame(benchmark::State& state) {
         }
         h.Step();
     }
-    EventMgr::ClearAllForTests();
+    EventMgr::Clear();
 }
 BENCHMARK(BM_BusyKitchenFrame)->Unit(benchmark::kMicrosecond);
 

@@ -19,7 +19,7 @@ namespace {
 void BM_LevelPopupOpenToFirstFrame(benchmark::State& state) {
     engine::testing::Harness h;
     auto& gm = GameManager::Instance();
-    gm.ResetForTests();
+    gm.Reset();
     AssetBundleMgr::Instance().Clear();
     RegisterGameComponents();
     gm.services().loadScene = [](const std::string&) {};
@@ -50,7 +50,7 @@ void BM_LevelPopupOpenToFirstFrame(benchmark::State& state) {
         h.Step();
         state.ResumeTiming();
     }
-    gm.ResetForTests();
+    gm.Reset();
     AssetBundleMgr::Instance().Clear();
 }
 BENCHMARK(BM_LevelPopupOpenToFirstFrame)->Unit(benchmark::kMillisecond);

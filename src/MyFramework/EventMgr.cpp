@@ -17,7 +17,7 @@ size_t EventMgr::ListenerCount(EventType e) {
     return it == _evenDic().end() ? 0 : it->second->Size();
 }
 
-void EventMgr::ClearAllForTests() {
+void EventMgr::Clear() {
     _evenDic().clear();
 }
 

@@ -95,8 +95,8 @@ public:
     // Inspection, for tests and the debug tools.
     static bool HasEntry(EventType e);
     static size_t ListenerCount(EventType e);
-    // Only for tests that need a bus without anything left over from earlier cases.
-    static void ClearAllForTests();
+    // Drops every listener: a bus with nothing left over, as when the game starts over in one process.
+    static void Clear();
 
 private:
     template <class P>

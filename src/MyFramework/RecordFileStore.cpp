@@ -62,7 +62,7 @@ void RecordFileStore::SetLibrary(std::string name) {
     Library() = std::move(name);
 }
 
-void RecordFileStore::SetWriteForTests(WriteFn fn) {
+void RecordFileStore::SetWriter(WriteFn fn) {
     Writer() = std::move(fn);
 }
 
@@ -76,7 +76,7 @@ int RecordFileStore::FailedSaves() {
     return g_failedSaves;
 }
 
-void RecordFileStore::ResetFailedSavesForTests() {
+void RecordFileStore::ResetFailedSaves() {
     g_failedSaves = 0;
 }
 

@@ -113,7 +113,7 @@ public:
     // Logs a failed save as an error and tells the player; counted for the exit code.
     static void ReportFailure(const std::string& message);
     static int FailedSaves();
-    static void ResetFailedSavesForTests();
+    static void ResetFailedSaves();
 
     // The library name written for the record classes (a setting; the reader ignores it).
     static const std::string& library();
@@ -131,10 +131,10 @@ public:
     // makes room. Returns the new path (empty if it failed).
     static std::filesystem::path MoveAside(const std::filesystem::path& path);
 
-    // Writes the bytes to an open descriptor; a test seam for a full disk. Returns what write(2)
-    // does.
+    // The call that writes bytes to an open descriptor (write(2) unless replaced, e.g. by a
+    // simulated full disk). Returns what write(2) does; an empty function restores write(2).
     using WriteFn = std::function<long(int fd, const void* data, size_t size)>;
-    static void SetWriteForTests(WriteFn fn);
+    static void SetWriter(WriteFn fn);
 
     static constexpr int kMaxBrokenCopies = 999;
 

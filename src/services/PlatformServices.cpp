@@ -34,7 +34,7 @@ void PlatformServices::DropWrapperState() {
     AppOpenAdManager::Instance().Reset();
     AdmobSDK::Instance().Reset();
     FirebaseManager::Reset();
-    UmengSdk::ResetForTests();
+    UmengSdk::Reset();
     SDKApiToolClass::isShowedAd = false;
 }
 

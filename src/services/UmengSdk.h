@@ -16,7 +16,8 @@ public:
     static void Event(const std::string& name, const std::string& paramName, const std::string& paramValue);
     static void Event(const std::string& name, const platform::AnalyticsParams& params);
 
-    static void ResetForTests() {
+    // Forgets the started channel (the platform layer dropping its wrappers).
+    static void Reset() {
         hasInit = true;
         started_ = false;
     }

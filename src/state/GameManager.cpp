@@ -197,7 +197,7 @@ void GameManager::TempPlayGame(int res, int level, int part) {
     LoadSceneWithProgress("Game");
 }
 
-void GameManager::ResetForTests() {
+void GameManager::Reset() {
     ++generation_;
     logic_.reset();
     save_.reset();

@@ -48,7 +48,7 @@ public:
     GameManager();
     ~GameManager();
 
-    // The start-up sequence; once per process (again only after ResetForTests).
+    // The start-up sequence; once per process (again only after Reset).
     void Init();
 
     ::SaveManager& SaveManager();
@@ -99,8 +99,8 @@ public:
     // The start-up repair of the progress record.
     void FixedGameData();
 
-    // Drops all state so a test can start the game again in a fresh data folder.
-    void ResetForTests();
+    // Drops all state, so the game can start again (in a fresh data folder) in the same process.
+    void Reset();
 
     // The daily boost task counts a boost taken from the saved counts or used in a level.
     void CountBoostTask(BoostType type);

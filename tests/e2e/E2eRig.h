@@ -42,7 +42,7 @@ public:
     explicit E2eRig(Drawing drawing = Drawing::EveryFrame, const std::function<void()>& prepare = {})
         : renderer(drawing == Drawing::EveryFrame ? engine::Renderer::CreateHeadless(1280, 720) : nullptr),
           ui(renderer ? std::make_unique<engine::UiRenderer>(harness.runtime(), *renderer) : nullptr) {
-        GameManager::Instance().ResetForTests();
+        GameManager::Instance().Reset();
         AssetBundleMgr::Instance().Clear();
         if (prepare) prepare();
         RegisterGameComponents();
@@ -50,7 +50,7 @@ public:
         StartMainRoad(harness.runtime());
     }
     virtual ~E2eRig() {
-        GameManager::Instance().ResetForTests();
+        GameManager::Instance().Reset();
         AssetBundleMgr::Instance().Clear();
     }
     E2eRig(const E2eRig&) = delete;

@@ -169,13 +169,13 @@ namespace {
 TEST(SaveFailedNotice, TheStartScreenShowsThatProgressCouldNotBeSaved) {
     E2eRig rig;
     ASSERT_TRUE(rig.StepUntilPlaySettles());
-    RecordFileStore::SetWriteForTests([](int, const void*, size_t) -> long {
+    RecordFileStore::SetWriter([](int, const void*, size_t) -> long {
         errno = ENOSPC;
         return -1;
     });
     const bool saved = GameManager::Instance().SaveManager().SaveGameData();
-    RecordFileStore::SetWriteForTests(nullptr);
-    RecordFileStore::ResetFailedSavesForTests();
+    RecordFileStore::SetWriter(nullptr);
+    RecordFileStore::ResetFailedSaves();
     EXPECT_FALSE(saved);
     rig.harness.Step();
     auto* text = engine::GameObject::FindInScenes("SaveNotice/Bar/Text");

@@ -26,9 +26,9 @@ protected:
 
 private:
     static void Reset() {
-        EventMgr::ClearAllForTests();
+        EventMgr::Clear();
         AssetBundleMgr::Instance().Clear();
-        if (GameManager::HasInstance()) GameManager::Instance().ResetForTests();
+        if (GameManager::HasInstance()) GameManager::Instance().Reset();
     }
     std::filesystem::path previousAssets_;
 };

@@ -49,7 +49,7 @@ struct Bus {
 
 // Starts every rig with a bus free of earlier cases.
 struct CleanBus {
-    CleanBus() { EventMgr::ClearAllForTests(); }
+    CleanBus() { EventMgr::Clear(); }
 };
 
 // A tier on the kitchen fixture with the customers of tests/fixtures/customers: the kitchen's

@@ -54,8 +54,8 @@ inline void ExpectLoadFailures(engine::AssetDatabase& db, const std::vector<Load
 // A runtime with no event listeners left over from another test.
 class ElementFixture : public ::testing::Test {
 protected:
-    void SetUp() override { EventMgr::ClearAllForTests(); }
-    void TearDown() override { EventMgr::ClearAllForTests(); }
+    void SetUp() override { EventMgr::Clear(); }
+    void TearDown() override { EventMgr::Clear(); }
 
     engine::testing::Harness h;
 };

@@ -48,8 +48,8 @@ private:
 
 // A bus with nothing left over from other cases.
 struct CleanBus {
-    CleanBus() { EventMgr::ClearAllForTests(); }
-    ~CleanBus() { EventMgr::ClearAllForTests(); }
+    CleanBus() { EventMgr::Clear(); }
+    ~CleanBus() { EventMgr::Clear(); }
 };
 
 }  // namespace fwtest

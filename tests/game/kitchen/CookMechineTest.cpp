@@ -12,8 +12,8 @@ namespace {
 
 class CookMechineTest : public ::testing::Test {
 protected:
-    void SetUp() override { EventMgr::ClearAllForTests(); }
-    void TearDown() override { EventMgr::ClearAllForTests(); }
+    void SetUp() override { EventMgr::Clear(); }
+    void TearDown() override { EventMgr::Clear(); }
     Harness h;
 };
 
@@ -28,7 +28,7 @@ TEST_F(CookMechineTest, CooksInFourSecondsAndBurnsAfterTheLevelsWait) {
     };
     for (Case c : {Case{0, 5}, Case{1, 7}, Case{2, 10}, Case{3, 10}}) {
         SCOPED_TRACE(c.level);
-        EventMgr::ClearAllForTests();
+        EventMgr::Clear();
         CookRig r(c.level);
         int overcooks = 0;
         EventMgr::AddEventListener(

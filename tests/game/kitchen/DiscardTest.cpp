@@ -13,14 +13,14 @@ namespace {
 class DiscardTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        EventMgr::ClearAllForTests();
+        EventMgr::Clear();
         EventMgr::AddEventListener(
             EventType::GAME_DISCARD_FOOD,
             Listen<engine::RectTransform*>([this](engine::RectTransform*) { ++discards; }));
     }
     void TearDown() override {
         DropClickSetting::SetProvider(nullptr);
-        EventMgr::ClearAllForTests();
+        EventMgr::Clear();
     }
     // A level-0 machine whose food has just burnt, with its tap counter.
     DropClickEvent* BurntMachine(CookRig& r) {

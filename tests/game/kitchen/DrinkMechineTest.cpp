@@ -45,7 +45,7 @@ struct DrinkRig {
 class DrinkMechineTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        EventMgr::ClearAllForTests();
+        EventMgr::Clear();
         EventMgr::AddEventListener(
             EventType::SEND_FOOD_TO_CUSTOMER,
             Listen<FSMSystem*, std::shared_ptr<const Food>, engine::GameObject*>(
@@ -56,7 +56,7 @@ protected:
                     EXPECT_TRUE(dish->foodName.empty());
                 }));
     }
-    void TearDown() override { EventMgr::ClearAllForTests(); }
+    void TearDown() override { EventMgr::Clear(); }
     Harness h;
     std::vector<FSMSystem*> sent;
 };

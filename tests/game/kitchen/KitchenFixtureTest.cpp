@@ -23,8 +23,8 @@ std::vector<StateID> PlateStates(PlateMechineMgr* g) {
 
 class KitchenFixtureTest : public ::testing::Test {
 protected:
-    void SetUp() override { EventMgr::ClearAllForTests(); }
-    void TearDown() override { EventMgr::ClearAllForTests(); }
+    void SetUp() override { EventMgr::Clear(); }
+    void TearDown() override { EventMgr::Clear(); }
     Harness h;
 };
 

@@ -21,8 +21,8 @@ using Served = std::vector<std::shared_ptr<const Food>>;
 
 class KitchenTable : public ::testing::Test {
 protected:
-    void SetUp() override { EventMgr::ClearAllForTests(); }
-    void TearDown() override { EventMgr::ClearAllForTests(); }
+    void SetUp() override { EventMgr::Clear(); }
+    void TearDown() override { EventMgr::Clear(); }
     // Loads and starts the tier as the level panel does.
     void Start(KitchenFixture& k, const std::string& name = "Table", engine::GameObject* parent = nullptr) {
         k.Load(name, parent);
@@ -73,7 +73,7 @@ TEST_F(KitchenTable, GrillCooksFourSecondsThenBurnsAfterItsLevelsWait) {
         EXPECT_EQ(overcooked, 1);
         engine::Destroy(k.root);
         h.Step();
-        EventMgr::ClearAllForTests();
+        EventMgr::Clear();
     }
 }
 
@@ -256,7 +256,7 @@ TEST_F(KitchenTable, BurntPattyGoesByTwoQuickTapsOnly) {
         EXPECT_EQ(discards, c.discards) << c.gap;
         engine::Destroy(taps.canvas());
         h.Step();
-        EventMgr::ClearAllForTests();
+        EventMgr::Clear();
     }
 }
 

@@ -14,8 +14,8 @@ namespace {
 
 class PlateGroupTest : public ::testing::Test {
 protected:
-    void SetUp() override { EventMgr::ClearAllForTests(); }
-    void TearDown() override { EventMgr::ClearAllForTests(); }
+    void SetUp() override { EventMgr::Clear(); }
+    void TearDown() override { EventMgr::Clear(); }
     Harness h;
 };
 

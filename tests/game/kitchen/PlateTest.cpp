@@ -28,7 +28,7 @@ Ingredient Make(const char* name) {
 class PlateTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        EventMgr::ClearAllForTests();
+        EventMgr::Clear();
         RegisterKitchenComponents();
         auto config = std::make_shared<FoodConfig>();
         auto dish = [&](const char* name, std::vector<Ingredient> parts) {
@@ -52,7 +52,7 @@ protected:
                                        [this](FSMSystem*, const std::shared_ptr<const Food>& f,
                                               engine::GameObject*) { autoSent.push_back(*f); }));
     }
-    void TearDown() override { EventMgr::ClearAllForTests(); }
+    void TearDown() override { EventMgr::Clear(); }
     PlateMechine* MakePlate(const char* name) {
         auto* go = engine::GameObject::Create(name);
         go->AddComponent<PlateDropCheck>();

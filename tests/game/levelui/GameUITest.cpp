@@ -67,7 +67,7 @@ struct ComboStandIn : HudComboBar {
 class Hud : public ::testing::Test {
 protected:
     void SetUp() override {
-        EventMgr::ClearAllForTests();
+        EventMgr::Clear();
         RegisterLevelUiComponents();
         game.gm.Init();
         game.gm.TempPlayGame(0, 0, 0);
@@ -102,7 +102,7 @@ protected:
         Util::SetAssets(nullptr);
         AudioMgr::Instance().SetAssets(nullptr);
         engine::Log::SetSink(previousSink);
-        EventMgr::ClearAllForTests();
+        EventMgr::Clear();
     }
 
     void MakeAssets() {

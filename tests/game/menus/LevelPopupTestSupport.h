@@ -33,8 +33,8 @@
 class LevelPopupRig {
 public:
     LevelPopupRig() {
-        EventMgr::ClearAllForTests();
-        gm.ResetForTests();
+        EventMgr::Clear();
+        gm.Reset();
         AssetBundleMgr::Instance().Clear();
         RegisterGameComponents();
         gm.services().loadScene = [this](const std::string& name) { scenes.push_back(name); };
@@ -59,8 +59,8 @@ public:
     }
     ~LevelPopupRig() {
         LevelPage::openPlayPopup = nullptr;
-        EventMgr::ClearAllForTests();
-        gm.ResetForTests();
+        EventMgr::Clear();
+        gm.Reset();
         AssetBundleMgr::Instance().Clear();
     }
     LevelPopupRig(const LevelPopupRig&) = delete;

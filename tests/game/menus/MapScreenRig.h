@@ -44,7 +44,7 @@ public:
         EventMgr::RemoveEventListener(EventType::SHOW_LEVEL_POPUP, asked);
         MainPanel::openLevelUp = nullptr;
         engine::Log::SetSink(previousSink_);
-        gm.ResetForTests();
+        gm.Reset();
         AssetBundleMgr::Instance().Clear();
     }
     MapScreenRig(const MapScreenRig&) = delete;
@@ -53,7 +53,7 @@ public:
     // The game started again, with no scene shown: on new records, or on those saved so far.
     void Restart(bool fresh = true) {
         CloseScene();
-        gm.ResetForTests();
+        gm.Reset();
         if (fresh) std::filesystem::remove_all(harness.dataDir() / "Save");
         gm.services().loadScene = [](const std::string&) {};
         gm.Init();

@@ -30,7 +30,7 @@ namespace {
 class GuideRig {
 public:
     GuideRig() : events(h.runtime()) {
-        EventMgr::ClearAllForTests();
+        EventMgr::Clear();
         RegisterGameComponents();
         canvas = engine::GameObject::Create("Canvas");
         canvas->AddComponent<engine::Canvas>();

@@ -75,7 +75,7 @@ TEST(Analytics, FirstRewardedAdOnceEverAlsoAfterARestart) {
     EXPECT_TRUE(rig.save().TimeData.isFirstAd);
 
     rig.save().SaveGameData();
-    rig.game.gm.ResetForTests();
+    rig.game.gm.Reset();
     rig.game.gm.Init();  // the same data folder: a restart
     rig.analytics.Clear();
     Sdk().UMFirstAdLevel("ad_win", 4, 1);

@@ -24,13 +24,13 @@ namespace {
 class FlowRig {
 public:
     FlowRig() {
-        GameManager::Instance().ResetForTests();
+        GameManager::Instance().Reset();
         AssetBundleMgr::Instance().Clear();
         harness.runtime().onSceneLoaded = [this](const std::string& name) { scenes.push_back(name); };
         StartMainRoad(harness.runtime());
     }
     virtual ~FlowRig() {
-        GameManager::Instance().ResetForTests();
+        GameManager::Instance().Reset();
         AssetBundleMgr::Instance().Clear();
     }
     // The bar has gone and Play has popped in.

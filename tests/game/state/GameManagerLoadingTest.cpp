@@ -15,7 +15,7 @@ namespace {
 class GameManagerLoading : public ::testing::Test {
 protected:
     GameManagerLoading() {
-        GameManager::Instance().ResetForTests();
+        GameManager::Instance().Reset();
         auto& rt = harness.runtime();
         rt.RegisterScene("Progress", [](engine::Scene&) {
             engine::GameObject::Create("LoadingPanel")->AddComponent<LoadingPanel>();
@@ -23,7 +23,7 @@ protected:
         rt.RegisterScene("Main", [](engine::Scene&) { engine::GameObject::Create("MapScreen"); });
         rt.onSceneLoaded = [this](const std::string& name) { scenes.push_back(name); };
     }
-    ~GameManagerLoading() override { GameManager::Instance().ResetForTests(); }
+    ~GameManagerLoading() override { GameManager::Instance().Reset(); }
 
     engine::testing::Harness harness;
     std::vector<std::string> scenes;

@@ -14,7 +14,7 @@ class GameStart {
 public:
     GameStart() : previousAssets_(engine::Paths::AssetsPath()) {
         engine::Paths::SetAssetsPath(std::filesystem::path(HOTPLATE_SOURCE_DIR) / "tests/fixtures");
-        gm.ResetForTests();
+        gm.Reset();
         auto& s = gm.services();
         s.loadScene = [this](const std::string& name) { calls.push_back("scene " + name); };
         s.setupAudio = [this](bool music, bool effect) {
@@ -34,7 +34,7 @@ public:
         s.showTransition = [](std::function<void()> done) { done(); };
     }
     ~GameStart() {
-        gm.ResetForTests();
+        gm.Reset();
         engine::Paths::SetAssetsPath(previousAssets_);
     }
     GameStart(const GameStart&) = delete;

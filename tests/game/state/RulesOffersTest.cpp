@@ -35,7 +35,7 @@ TEST(OffersBank, StageValues) {
 
 TEST(OffersBank, NextEmptiesTheBankRestartsItNowAndTellsTheScreens) {
     RulesWorld world;
-    EventMgr::ClearAllForTests();
+    EventMgr::Clear();
     int refreshed = 0;
     CallBack<> onRefresh(&refreshed, "bank", [&] { ++refreshed; });
     EventMgr::AddEventListener(EventType::REFRESH_BANK, onRefresh);

@@ -385,8 +385,8 @@ TEST(SaveFailure, AFullDiskKeepsTheOldRecordsAndIsLoud) {
     for (const char* f : {"AccountData", "GameData", "TimeData", "SettingData", "GiftData"})
         before.push_back(ReadBytes(GamePath::RecordPath(f)));
 
-    RecordFileStore::ResetFailedSavesForTests();
-    RecordFileStore::SetWriteForTests([](int, const void*, size_t) -> long {
+    RecordFileStore::ResetFailedSaves();
+    RecordFileStore::SetWriter([](int, const void*, size_t) -> long {
         errno = ENOSPC;
         return -1;
     });
@@ -394,7 +394,7 @@ TEST(SaveFailure, AFullDiskKeepsTheOldRecordsAndIsLoud) {
     save.AccountData.diamonds = 41;
     const bool groupSaved = save.SaveGameData();
     const bool oneSaved = save.Save("TimeData");
-    RecordFileStore::SetWriteForTests(nullptr);
+    RecordFileStore::SetWriter(nullptr);
 
     EXPECT_FALSE(groupSaved);
     EXPECT_FALSE(oneSaved);
@@ -411,7 +411,7 @@ TEST(SaveFailure, AFullDiskKeepsTheOldRecordsAndIsLoud) {
     EXPECT_TRUE(SaveNotice::IsShowing());
     h.StepSeconds(SaveNotice::kSeconds + 0.5);
     EXPECT_FALSE(SaveNotice::IsShowing()) << "the notice goes away by itself";
-    RecordFileStore::ResetFailedSavesForTests();
+    RecordFileStore::ResetFailedSaves();
 }
 
 // Kills anywhere in a save of the five records: after the next start's recovery all five are of
