@@ -146,7 +146,7 @@ protected:
     }
     ~OfferRig() override {
         // Panels still open when the scene goes raise events; nobody here is left to hear them.
-        EventMgr::ClearAllForTests();
+        EventMgr::Clear();
         Util::SetAssets(nullptr);
     }
 
