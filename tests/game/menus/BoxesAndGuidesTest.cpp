@@ -123,7 +123,7 @@ TEST(KeyBoxTest, AFullKeyBoxPaysOnceSavedOpenedAndRevealsItsLevels) {
     EXPECT_EQ(rig.save().AccountData.diamonds, diamonds + 10) << "paid once";
 }
 
-TEST(KeyBoxTest, AStopBeforeTheRewardsLeavesTheBoxClosedAndItPaysOnceLater) {
+TEST(KeyBoxTest, AStopBeforeTheRewardsLeavesTheBoxClosedAndUnpaid) {
     const int keys = 10;
     int diamonds = 0;
     {
@@ -138,7 +138,7 @@ TEST(KeyBoxTest, AStopBeforeTheRewardsLeavesTheBoxClosedAndItPaysOnceLater) {
     }
 }
 
-TEST(KeyBoxTest, OnlyAFullBoxOpensAndAMissingRewardAssetOpensWithoutRewards) {
+TEST(KeyBoxTest, OnlyAFullBoxOpensAndRewardsComeFromTheBoxAsset) {
     {
         LevelPopupRig rig;
         fwtest::LogCapture log(false);
