@@ -646,9 +646,12 @@ std::optional<RewardTable> LevelPopup::BoxRewards(int restaurant, int box) {
     auto config = Values().loader().Load<LevelBoxRewardConfig>(
         "configs/levelboxreward/res" + std::to_string(restaurant), "Reward" + std::to_string(box));
     if (!config) return std::nullopt;
+    return BoxRewardTable(config->rewards);
+}
+
+RewardTable LevelPopup::BoxRewardTable(const std::vector<AccountReward>& rewards) {
     RewardTable table;
-    // A kind listed twice pays both amounts.
-    for (const AccountReward& r : config->rewards) table.Add(r.type, r.num);
+    for (const AccountReward& r : rewards) table.Add(r.type, r.num);
     return table;
 }
 

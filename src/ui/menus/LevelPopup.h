@@ -8,6 +8,7 @@
 
 #include "engine/Object.h"
 #include "engine/motion/Tween.h"
+#include "state/config/AccountReward.h"
 #include "state/config/RewardTable.h"
 #include "ui/menus/LevelList.h"
 #include "ui/popups/PopupBase.h"
@@ -88,6 +89,8 @@ public:
     bool Opening() const { return opening_; }
     // The rewards of a box of a restaurant (counted over all maps); null when the asset is missing.
     static std::optional<RewardTable> BoxRewards(int restaurant, int box);
+    // A box's reward list as one table; a kind listed twice pays both amounts.
+    static RewardTable BoxRewardTable(const std::vector<AccountReward>& rewards);
     // The popup's tutorials: at most one, chosen by the progress level and the one-time flags.
     void CheckGuide();
     void ShowFinger(engine::RectTransform* target);

@@ -123,7 +123,7 @@ TEST(KeyBoxTest, AFullKeyBoxPaysOnceSavedOpenedAndRevealsItsLevels) {
     EXPECT_EQ(rig.save().AccountData.diamonds, diamonds + 10) << "paid once";
 }
 
-TEST(KeyBoxTest, AStopBeforeTheRewardsLeavesTheBoxClosedAndItPaysOnceLater) {
+TEST(KeyBoxTest, AStopBeforeTheRewardsLeavesTheBoxClosedAndUnpaid) {
     const int keys = 10;
     int diamonds = 0;
     {
@@ -138,7 +138,7 @@ TEST(KeyBoxTest, AStopBeforeTheRewardsLeavesTheBoxClosedAndItPaysOnceLater) {
     }
 }
 
-TEST(KeyBoxTest, OnlyAFullBoxOpensAndAMissingRewardAssetOpensWithoutRewards) {
+TEST(KeyBoxTest, OnlyAFullBoxOpensAndRewardsComeFromTheBoxAsset) {
     {
         LevelPopupRig rig;
         fwtest::LogCapture log(false);
@@ -154,6 +154,11 @@ TEST(KeyBoxTest, OnlyAFullBoxOpensAndAMissingRewardAssetOpensWithoutRewards) {
         ASSERT_TRUE(reward0);
         EXPECT_EQ(reward0->Get(RewardType::Coin), 300);
     }
+    const RewardTable twice = LevelPopup::BoxRewardTable(
+        {{RewardType::Coin, 100}, {RewardType::Diamond, 5}, {RewardType::Coin, 50}});
+    EXPECT_EQ(twice.Get(RewardType::Coin), 150) << "a kind listed twice pays both";
+    EXPECT_EQ(twice.size(), 2u);
+    EXPECT_EQ(twice.begin()->first, RewardType::Coin) << "in list order";
 }
 
 TEST(RestaurantBoxTest, TheCurrentRestaurantsBoxMovesTheMapOn) {

@@ -241,6 +241,7 @@ TEST(UpgradesTest, ALockedItemKeepsTheSelectionAndNamesItsLevel) {
     LevelPopup* popup = rig.Open();
     popup->tog_Food->SetIsOn(true);
     FoodPage* page = popup->FoodPageOf();
+    EXPECT_EQ(page->levelPopup.Get(), popup) << "the box check asks the hosting popup";
     page->SetPage(0);
     ASSERT_EQ(page->currentSelected, 0);
     // Find a locked food of restaurant 0 at progress level 1.
@@ -386,7 +387,17 @@ TEST(UpgradesTest, PaymentsByCoinsShortfallAndDiamondOffer) {
             auto* less = rig.canvas->Find("LessCoinPopup(Clone)")->GetComponent<LessCoinsPopup>();
             ASSERT_NE(less, nullptr);
             EXPECT_EQ(less->Price(), c1);
-            EXPECT_TRUE(less->onOneoffHandle) << "level 0 offers the trial";
+            ASSERT_TRUE(less->onOneoffHandle) << "level 0 offers the trial";
+            {
+                // What the shortfall popup's advertisement runs: the trial level, unsaved.
+                RestaurantData before = r;
+                less->onOneoffHandle();
+                EXPECT_EQ(*r.tempLevelUpMechines, std::vector<std::string>{"Frying Pan"});
+                EXPECT_EQ(refreshes, 1);
+                r.tempLevelUpMechines = before.tempLevelUpMechines;
+                page->SetPage(0);
+                refreshes = 0;
+            }
             less->OnUpgradeClick();  // pays coins and the diamond, then our upgrade
             EXPECT_EQ((*r.mechineDataList)[0].currLevel, 1);
             EXPECT_EQ(a.GetCoins(0), 0);
