@@ -29,6 +29,7 @@ public:
     // Writes the next rendered frame to a PNG.
     void RequestScreenshot(std::string path) { screenshot_ = std::move(path); }
     bool lastScreenshotOk() const { return screenshotOk_; }
+    bool screenshotPending() const { return !screenshot_.empty(); }
 
     // Scale for panels and popups so a 1280-wide layout fits a screen narrower than 16:9
     // (width x 720 / (height x 1280), at most 1).
