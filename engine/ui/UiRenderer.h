@@ -23,6 +23,9 @@ public:
     static UiRenderer* Current();
 
     Color clearColor{0.08f, 0.08f, 0.1f, 1};
+    // Headless nobody looks at the frames: lay out every frame (hit tests and dumps read the rects)
+    // but draw only the ones a screenshot asks for.
+    bool drawOnlyForScreenshots = false;
 
     // Draws one frame now (the render phase calls this).
     void RenderFrame();
