@@ -60,7 +60,8 @@ struct Game {
         if (!ToStart()) return false;
         harness.StepSeconds(1);
         events.Tap(kPlay);
-        if (!StepUntil([] { return engine::Runtime::Current().activeScene().name() == "Game"; })) return false;
+        if (!StepUntil([] { return engine::Runtime::Current().activeScene().name() == "Game"; }))
+            return false;
         harness.StepSeconds(4);
         return true;
     }
