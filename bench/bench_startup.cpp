@@ -1,6 +1,6 @@
 // Start-up of the whole game process, headless, to the first frame of the start scene: a fresh
 // data folder each run (first launch: five records created and saved, bundles listed, "Start"
-// built and drawn once).
+// built; headless draws nothing without a picture).
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -21,7 +21,7 @@ std::filesystem::path GameBinary() {
 
 int RunGame(const std::filesystem::path& dataDir) {
     const std::string exe = GameBinary().string(), dir = dataDir.string();
-    // Frame 1 asks for "Start", frame 2 is its first drawn frame.
+    // Frame 1 asks for "Start", frame 2 is its first frame.
     std::vector<std::string> args = {exe, "--headless", "--frames", "2", "--data-dir", dir};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <ctime>
 
+#include "engine/Time.h"
+
 namespace engine {
 namespace {
 // Days from 0001-01-01 to 1970-01-01 in the proleptic Gregorian calendar.
@@ -90,6 +92,12 @@ DateTime SystemClock::Now() const {
                                      local.tm_min, local.tm_sec);
     t.ticks += sub * 10;
     return t;
+}
+
+DateTime DrivenClock::Now() const {
+    const DateTime base =
+        frames_ ? DateTime{start_.ticks + frames_->unscaledTimeUs * 10} : SystemClock().Now();
+    return {base.ticks + offsetTicks_};
 }
 
 }  // namespace engine

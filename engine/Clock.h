@@ -59,4 +59,23 @@ private:
     DateTime now_;
 };
 
+struct TimeState;
+
+// The device clock of a driven run (a script): the system clock in a window; headless, a start
+// time moved on by the frames' own time, so unthrottled frames see the hours they play and a
+// seeded run repeats. The script moves it on or sets it.
+class DrivenClock final : public Clock {
+public:
+    // frames == nullptr: follow the system clock.
+    DrivenClock(const TimeState* frames, DateTime start) : frames_(frames), start_(start) {}
+    DateTime Now() const override;
+    void AdvanceSeconds(double s) { offsetTicks_ += static_cast<int64_t>(s * DateTime::kTicksPerSecond); }
+    void Set(DateTime t) { offsetTicks_ += t.ticks - Now().ticks; }
+
+private:
+    const TimeState* frames_;
+    DateTime start_;
+    int64_t offsetTicks_ = 0;
+};
+
 }  // namespace engine

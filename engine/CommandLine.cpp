@@ -38,6 +38,8 @@ std::optional<std::string> CommandLine::Parse(const std::vector<std::string>& ar
             out.seed = s;
         } else if (a == "--screenshot") {
             if (!value(out.screenshot) || out.screenshot.empty()) return "--screenshot needs a file name";
+        } else if (a == "--script") {
+            if (!value(out.script) || out.script.empty()) return "--script needs a file name or -";
         } else {
             return "unknown option: " + a;
         }

@@ -14,6 +14,7 @@ struct CommandLine {
     std::string lang;
     std::optional<uint64_t> seed;
     std::string screenshot;
+    std::string script;  // "-": standard input
     bool help = false;
     bool debug = false;  // debug mode of the game's log and tools
 

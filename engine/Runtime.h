@@ -65,6 +65,10 @@ public:
     // Called with the new scene's name after it was built.
     std::function<void(const std::string&)> onSceneLoaded;
 
+    // Headless runs finish a background load in the frame that first looks at it, so a seeded run
+    // repeats frame by frame however fast the machine reads files.
+    bool loadsFinishInFrame = false;
+
     int AddSystem(FramePhase phase, std::function<void()> fn);
     void RemoveSystem(int id);
 

@@ -1,4 +1,7 @@
 #include <cstdio>
+#include <fstream>
+#include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,6 +17,7 @@
 #include "engine/Paths.h"
 #include "engine/Runtime.h"
 #include "engine/assets/Settings.h"
+#include "engine/script/ScriptRunner.h"
 #include "engine/ui/UiRenderer.h"
 #include "engine/ui/UiStack.h"
 #include "services/PlatformServices.h"
@@ -29,6 +33,7 @@ const char kUsage[] =
     "  --lang NAME         language: English, Japanese, Korean or ChineseTraditional\n"
     "  --seed N            seed the random source\n"
     "  --screenshot FILE   write the last frame to FILE (PNG)\n"
+    "  --script FILE|-     run the commands of FILE (- : standard input, as they arrive); see README\n"
     "  --debug             debug mode: the game's log, overlay and tools\n"
     "  --help              show this text\n";
 }  // namespace
@@ -51,10 +56,38 @@ int main(int argc, char** argv) {
                      cl.lang.c_str());
         return 2;
     }
+    // A script file is checked whole before the game starts: a typo must not cost a long run.
+    std::vector<engine::ScriptCommand> script;
+    if (!cl.script.empty() && cl.script != "-") {
+        std::ifstream in(cl.script, std::ios::binary);
+        if (!in) {
+            std::fprintf(stderr, "script: cannot read %s\n", cl.script.c_str());
+            return 3;
+        }
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string error;
+        if (!engine::ScriptRunner::ParseAll(text.str(), script, &error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return 3;
+        }
+    }
     if (!cl.dataDir.empty()) engine::Paths::SetPersistentDataPath(cl.dataDir);
 
     engine::Runtime runtime;
     if (cl.seed) runtime.random().Seed(*cl.seed);
+    // Headless frames do not wait for the disk, so a seeded run repeats frame by frame.
+    runtime.loadsFinishInFrame = cl.headless;
+    engine::DrivenClock* clock = nullptr;
+    if (!cl.script.empty()) {
+        // A seeded headless script starts on a fixed day, so its dumps repeat on any date.
+        const engine::DateTime start = cl.headless && cl.seed
+                                           ? engine::DateTime::FromCivil(2026, 6, 1, 10, 0, 0)
+                                           : engine::SystemClock().Now();
+        auto c = std::make_unique<engine::DrivenClock>(cl.headless ? &runtime.time() : nullptr, start);
+        clock = c.get();
+        runtime.SetClock(std::move(c));
+    }
     engine::Application app(runtime, {.headless = cl.headless, .frames = cl.frames, .title = "Hotplate"});
     if (!app.Open()) return 1;
     auto ui = engine::UiStack::Create(app, runtime, {.screenshot = cl.screenshot});
@@ -69,7 +102,13 @@ int main(int argc, char** argv) {
         PlatformServices::Instance().Reset();
         return 1;
     }
+    std::unique_ptr<engine::ScriptRunner> runner;
+    if (clock)
+        runner = std::make_unique<engine::ScriptRunner>(
+            runtime, ui->events(), ui->ui(), *clock, std::move(script),
+            engine::ScriptRunner::Options{.headless = cl.headless, .inputFd = cl.script == "-" ? 0 : -1});
     int code = app.Run();
+    if (runner && runner->failed()) code = 3;
     if (!cl.screenshot.empty() && !ui->ui().lastScreenshotOk()) {
         std::fprintf(stderr, "screenshot: could not write %s\n", cl.screenshot.c_str());
         if (code == 0) code = 1;

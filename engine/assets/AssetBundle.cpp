@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <fstream>
 #include <thread>
 
@@ -119,7 +120,8 @@ std::shared_ptr<AssetBundleCreateRequest> LoadAssetBundleAsync(const std::string
         if (req->isDone) return;
         size_t total = shared->total;
         if (total > 0) req->progress = std::max(req->progress, 0.9f * float(shared->read) / float(total));
-        if (!shared->done) return;
+        if (!shared->done && !Runtime::Current().loadsFinishInFrame) return;
+        while (!shared->done) std::this_thread::sleep_for(std::chrono::microseconds(200));
         req->assetBundle = AssetBundle::LoadFromFile(name, *dbp);
         Runtime::Current().RemoveSystem(*id);
         req->Finish();

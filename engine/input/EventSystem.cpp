@@ -5,8 +5,10 @@
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/Time.h"
+#include "engine/input/ObjectPath.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Selectable.h"
 
 namespace engine {
 namespace {
@@ -55,32 +57,88 @@ GameObject* EventSystem::TopHit(Vector2 pos) const {
     return hits.empty() ? nullptr : hits.front().gameObject;
 }
 
-bool EventSystem::Tap(std::string_view path) {
-    GameObject* go = GameObject::FindInScenes(path);
-    if (!go) {
-        Log::Warning("tap: no active object at " + std::string(path));
+namespace {
+// A control that would answer a tap: a pointer handler, interactable if it is a Selectable.
+bool TakesTaps(GameObject* go) {
+    if (!ExecuteEvents::CanHandle<IPointerClickHandler>(go) &&
+        !ExecuteEvents::CanHandle<IPointerDownHandler>(go))
         return false;
+    const Selectable* s = go->GetComponent<Selectable>();
+    return !s || s->IsInteractable();
+}
+}  // namespace
+
+EventSystem::Aim EventSystem::AimAt(std::string_view path) const {
+    std::vector<GameObject*> all = ObjectPath::FindAll(path);
+    if (all.empty()) return {nullptr, {}, "no active object at " + std::string(path)};
+    if (all.size() > 1) {
+        std::vector<GameObject*> controls;
+        for (GameObject* g : all)
+            if (TakesTaps(g)) controls.push_back(g);
+        if (controls.size() > 1) {
+            std::string names;
+            for (GameObject* g : controls) names += (names.empty() ? "" : ", ") + g->GetPath();
+            return {
+                nullptr,
+                {},
+                std::string(path) + " matches " + std::to_string(controls.size()) + " controls: " + names};
+        }
     }
-    return Tap(go);
+    return AimAt(all.front());
 }
 
-bool EventSystem::Tap(GameObject* go) {
-    if (!go || !go->activeInHierarchy()) return false;
-    Vector2 c = UiTree::WorldCenter(*go);
-    GameObject* top = TopHit(c);
-    bool ok = false;
+EventSystem::Aim EventSystem::AimAt(GameObject* go) const {
+    if (!go || !go->activeInHierarchy()) return {nullptr, {}, "no active object"};
+    Aim aim{go, UiTree::WorldCenter(*go), {}};
+    GameObject* top = TopHit(aim.point);
     for (GameObject* g = top; g; g = g->parent())
-        if (g == go) ok = true;
-    if (!ok)
-        Log::Warning("tap: " + go->GetPath() + " is covered by " +
-                     (top ? top->GetPath() : std::string("nothing")));
-    PointerDown(c);
-    PointerUp(c);
-    return ok;
+        if (g == go) return aim;
+    aim.error = go->GetPath() + " is covered by " + (top ? top->GetPath() : std::string("nothing"));
+    return aim;
+}
+
+namespace {
+bool Report(const EventSystem::Aim& aim, std::string* error) {
+    if (aim.error.empty()) return true;
+    Log::Warning("pointer: " + aim.error);
+    if (error) *error = aim.error;
+    return false;
+}
+}  // namespace
+
+bool EventSystem::Tap(std::string_view path, std::string* error) {
+    Aim aim = AimAt(path);
+    if (aim.target) {
+        PointerDown(aim.point);
+        PointerUp(aim.point);
+    }
+    return Report(aim, error);
+}
+
+bool EventSystem::Tap(GameObject* go, std::string* error) {
+    Aim aim = AimAt(go);
+    if (aim.target) {
+        PointerDown(aim.point);
+        PointerUp(aim.point);
+    }
+    return Report(aim, error);
+}
+
+bool EventSystem::Press(std::string_view path, std::string* error) {
+    Aim aim = AimAt(path);
+    if (aim.target) PointerDown(aim.point);
+    return Report(aim, error);
+}
+
+bool EventSystem::Release(std::string_view path, std::string* error) {
+    Aim aim = AimAt(path);
+    if (!aim.target) return Report(aim, error);
+    PointerUp(aim.point);
+    return true;
 }
 
 bool EventSystem::Drag(std::string_view path, Vector2 delta, int steps) {
-    GameObject* go = GameObject::FindInScenes(path);
+    GameObject* go = ObjectPath::Find(path);
     if (!go) return false;
     Vector2 c = UiTree::WorldCenter(*go);
     PointerDown(c);
@@ -89,6 +147,17 @@ bool EventSystem::Drag(std::string_view path, Vector2 delta, int steps) {
         PointerMove(c + delta * (static_cast<float>(i) / static_cast<float>(steps)));
     PointerUp(c + delta);
     return true;
+}
+
+bool EventSystem::DragTo(std::string_view path, Vector2 to, std::string* error, int steps) {
+    Aim aim = AimAt(path);
+    if (!aim.target) return Report(aim, error);
+    PointerDown(aim.point);
+    steps = std::max(1, steps);
+    for (int i = 1; i <= steps; ++i)
+        PointerMove(aim.point + (to - aim.point) * (static_cast<float>(i) / static_cast<float>(steps)));
+    PointerUp(to);
+    return Report(aim, error);
 }
 
 bool EventSystem::IsPointerPressed(int id) const {

@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -36,12 +37,29 @@ public:
     // Named keys for focused input fields: "Backspace", "Return", "Escape".
     void KeyDown(std::string_view key);
 
-    // Test helpers: press and release on the centre of the object at path (see
-    // GameObject::FindInScenes). False if the object is missing, inactive or not the topmost hit.
-    bool Tap(std::string_view path);
-    bool Tap(GameObject* go);
+    // Where a pointer aimed at an object lands: the centre of its rect, and whether the topmost
+    // hit there is the object or inside it. By path (see ObjectPath): the first active match; a
+    // path matching several objects that take taps is refused, naming them.
+    struct Aim {
+        GameObject* target = nullptr;
+        Vector2 point;
+        std::string error;  // empty: a pointer at `point` reaches target
+    };
+    Aim AimAt(std::string_view path) const;
+    Aim AimAt(GameObject* go) const;
+
+    // Scripts and tests drive pointers through these, so input reaches what a player's would:
+    // press and release on the object's centre. The events go out whenever there is a target;
+    // false (and why, in *error) when there is none or something else lies on top of it.
+    bool Tap(std::string_view path, std::string* error = nullptr);
+    bool Tap(GameObject* go, std::string* error = nullptr);
+    bool Press(std::string_view path, std::string* error = nullptr);
+    // Lets go over the object's centre, whatever lies on top there.
+    bool Release(std::string_view path, std::string* error = nullptr);
     // Press on the object, move by delta in steps (one per queued move), release.
     bool Drag(std::string_view path, Vector2 delta, int steps = 5);
+    // Press on the object, move to a canvas point in steps, release there.
+    bool DragTo(std::string_view path, Vector2 to, std::string* error = nullptr, int steps = 5);
 
     // Handles the queued input now (the input phase calls this).
     void Process();

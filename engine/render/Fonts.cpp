@@ -54,6 +54,7 @@ Fonts::~Fonts() {
 void Fonts::Clear() {
     for (auto& [k, f] : open_) TTF_CloseFont(f);
     open_.clear();
+    sizes_.clear();
     widths_.clear();
     faceFor_.clear();
 }
@@ -110,12 +111,23 @@ void Fonts::SetLanguage(std::string_view lang) {
 
 TTF_Font* Fonts::Font(const FontKey& key) {
     if (key.face < 0 || key.face >= faceCount(key.family)) return nullptr;
-    uint64_t k = Pack(key);
+    // One open font per face and style, resized on demand: a CJK face costs megabytes per
+    // opening, and best-fit texts try many sizes.
+    FontKey base = key;
+    base.pixelSize = 0;
+    const uint64_t k = Pack(base);
+    const int size = std::max(1, key.pixelSize);
     auto it = open_.find(k);
-    if (it != open_.end()) return it->second;
+    if (it != open_.end()) {
+        if (it->second && sizes_[k] != size) {
+            TTF_SetFontSize(it->second, size);
+            sizes_[k] = size;
+        }
+        return it->second;
+    }
     const Face& f = chains_[static_cast<size_t>(key.family)][static_cast<size_t>(key.face)];
     const std::string& file = key.bold ? f.bold : f.regular;
-    TTF_Font* font = TTF_OpenFontIndex(file.c_str(), std::max(1, key.pixelSize), f.index);
+    TTF_Font* font = TTF_OpenFontIndex(file.c_str(), size, f.index);
     if (!font) {
         Log::Error("cannot open font " + file + ": " + TTF_GetError());
     } else {
@@ -128,6 +140,7 @@ TTF_Font* Fonts::Font(const FontKey& key) {
         TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
     }
     open_[k] = font;
+    sizes_[k] = size;
     return font;
 }
 

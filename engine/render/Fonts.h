@@ -64,6 +64,7 @@ private:
     std::vector<std::string> familyFiles_{""};
     int cjkIndex_ = 0;
     std::unordered_map<uint64_t, TTF_Font*> open_;
+    std::unordered_map<uint64_t, int> sizes_;  // the pixel size each open font is set to
     std::unordered_map<std::string, int> widths_;
     std::unordered_map<uint64_t, int> faceFor_;
 };

@@ -3,12 +3,26 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "engine/Log.h"
 
 namespace engine {
+
+Texture::Texture(SDL_Texture* t, int w, int h, SDL_Surface* pixels)
+    : sdl_(t), pixels_(pixels), width_(w), height_(h) {
+    if (!pixels_ || pixels_->format->format != SDL_PIXELFORMAT_ARGB8888) return;
+    // Backgrounds and panels are opaque over most rows: those rows are copied, not blended.
+    opaqueRows_.resize(static_cast<size_t>(pixels_->h));
+    for (int y = 0; y < pixels_->h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(pixels_->pixels) +
+                                                            y * pixels_->pitch);
+        opaqueRows_[static_cast<size_t>(y)] =
+            std::all_of(row, row + pixels_->w, [](uint32_t p) { return (p >> 24) == 255; });
+    }
+}
 
 Texture::~Texture() {
     if (sdl_) SDL_DestroyTexture(sdl_);
@@ -52,14 +66,19 @@ inline void BlendPixel(uint32_t sp, uint32_t& dp, uint32_t mr, uint32_t mg, uint
 // alpha modulation of SDL's blend mode. Sprite pixels are mostly fully clear or fully opaque,
 // which this loop skips or copies; SDL's general blitters pay the full blend for each.
 template <Mod M>
-void BlendRows(const SDL_Surface* src, int sx, int sy, SDL_Surface* dst, int dx, int dy, int w, int h,
+void BlendRows(const Texture& tex, int sx, int sy, SDL_Surface* dst, int dx, int dy, int w, int h,
                uint32_t mr, uint32_t mg, uint32_t mb, uint32_t ma) {
+    const SDL_Surface* src = tex.pixels();
     for (int y = 0; y < h; ++y) {
         const auto* s = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(src->pixels) +
                                                           (sy + y) * src->pitch) +
                         sx;
         auto* d =
             reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst->pixels) + (dy + y) * dst->pitch) + dx;
+        if (M == Mod::None && tex.RowOpaque(sy + y)) {
+            std::copy(s, s + w, d);
+            continue;
+        }
         for (int x = 0; x < w; ++x) BlendPixel<M>(s[x], d[x], mr, mg, mb, ma);
     }
 }
@@ -250,6 +269,11 @@ public:
         dst.w = std::round(dst.w);
         dst.h = std::round(dst.h);
         if (!texture) {
+            if (FillDirect(dst, color)) {
+                ++drawCalls;
+                done = true;
+                return;
+            }
             SDL_SetRenderDrawColor(renderer_, ToByte(color.r), ToByte(color.g), ToByte(color.b),
                                    ToByte(color.a));
             SDL_RenderFillRectF(renderer_, &dst);
@@ -336,6 +360,42 @@ private:
     }
 
     // The headless frame's fast path for an unscaled, unflipped image; false if it does not apply.
+    // Headless: a flat colour straight into the frame, row by row; a clear colour costs nothing
+    // and an opaque one is a plain fill (SDL's blended fill pays a full blend per pixel).
+    bool FillDirect(const SDL_FRect& dstF, Color color) {
+        if (!surface_) return false;
+        const uint32_t a = ToByte(color.a);
+        SDL_Rect dst{static_cast<int>(dstF.x), static_cast<int>(dstF.y), static_cast<int>(dstF.w),
+                     static_cast<int>(dstF.h)};
+        SDL_Rect area = DrawArea();
+        SDL_Rect vis;
+        if (a == 0 || area.w <= 0 || !SDL_IntersectRect(&dst, &area, &vis)) return true;
+        SDL_RenderFlush(renderer_);
+        const uint32_t rgb =
+            uint32_t{ToByte(color.r)} << 16 | uint32_t{ToByte(color.g)} << 8 | ToByte(color.b);
+        // Source-over with a constant source, byte by byte (B, G, R, A in memory) in 16 bits so the
+        // compiler can run it on vector lanes: out = (d * (255 - a) + s * a) / 255, rounded.
+        const uint16_t inv = static_cast<uint16_t>(255 - a);
+        const uint16_t k[4] = {
+            static_cast<uint16_t>((rgb & 255) * a + 128), static_cast<uint16_t>(((rgb >> 8) & 255) * a + 128),
+            static_cast<uint16_t>(((rgb >> 16) & 255) * a + 128), static_cast<uint16_t>(255 * a + 128)};
+        for (int y = vis.y; y < vis.y + vis.h; ++y) {
+            auto* row = static_cast<uint8_t*>(surface_->pixels) + y * surface_->pitch + vis.x * 4;
+            if (a == 255) {
+                auto* d = reinterpret_cast<uint32_t*>(row);
+                std::fill(d, d + vis.w, rgb | 0xff000000u);
+                continue;
+            }
+            const int n = vis.w * 4;
+            for (int i = 0; i < n; i += 4)
+                for (int c = 0; c < 4; ++c) {
+                    const uint16_t x = static_cast<uint16_t>(row[i + c] * inv + k[c]);
+                    row[i + c] = static_cast<uint8_t>((x + (x >> 8)) >> 8);
+                }
+        }
+        return true;
+    }
+
     bool BlendDirect(const Texture& tex, const SDL_Rect& src, const SDL_FRect& dstF, int flip, Color color) {
         if (!surface_ || !tex.pixels() || flip != SDL_FLIP_NONE) return false;
         SDL_Rect dst{static_cast<int>(dstF.x), static_cast<int>(dstF.y), static_cast<int>(dstF.w),
@@ -351,11 +411,11 @@ private:
         int sx = src.x + vis.x - dst.x, sy = src.y + vis.y - dst.y;
         bool tinted = mr != 255 || mg != 255 || mb != 255;
         if (tinted)
-            BlendRows<Mod::Color>(tex.pixels(), sx, sy, surface_, vis.x, vis.y, vis.w, vis.h, mr, mg, mb, ma);
+            BlendRows<Mod::Color>(tex, sx, sy, surface_, vis.x, vis.y, vis.w, vis.h, mr, mg, mb, ma);
         else if (ma != 255)
-            BlendRows<Mod::Alpha>(tex.pixels(), sx, sy, surface_, vis.x, vis.y, vis.w, vis.h, mr, mg, mb, ma);
+            BlendRows<Mod::Alpha>(tex, sx, sy, surface_, vis.x, vis.y, vis.w, vis.h, mr, mg, mb, ma);
         else
-            BlendRows<Mod::None>(tex.pixels(), sx, sy, surface_, vis.x, vis.y, vis.w, vis.h, mr, mg, mb, ma);
+            BlendRows<Mod::None>(tex, sx, sy, surface_, vis.x, vis.y, vis.w, vis.h, mr, mg, mb, ma);
         return true;
     }
 };

@@ -17,8 +17,7 @@ namespace engine {
 // A GPU (or software) texture owned by one renderer.
 class Texture {
 public:
-    Texture(SDL_Texture* t, int w, int h, SDL_Surface* pixels = nullptr)
-        : sdl_(t), pixels_(pixels), width_(w), height_(h) {}
+    Texture(SDL_Texture* t, int w, int h, SDL_Surface* pixels = nullptr);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -27,11 +26,16 @@ public:
     SDL_Surface* pixels() const { return pixels_; }
     int width() const { return width_; }
     int height() const { return height_; }
+    // Whether row y of pixels() is opaque from end to end (copied, not blended).
+    bool RowOpaque(int y) const {
+        return y >= 0 && static_cast<size_t>(y) < opaqueRows_.size() && opaqueRows_[y];
+    }
 
 private:
     SDL_Texture* sdl_;
     SDL_Surface* pixels_;
     int width_, height_;
+    std::vector<uint8_t> opaqueRows_;
 };
 
 // One corner of a triangle: canvas position (y up), colour multiplied into the texture, texture

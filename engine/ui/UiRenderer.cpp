@@ -43,6 +43,7 @@ void UiRenderer::RenderFrame() {
     runtime_.SetCanvasSize(renderer_.canvasSize());
     std::vector<GameObject*> roots = UiTree::Roots();
     UiTree::Layout(roots);
+    if (drawOnlyForScreenshots && screenshot_.empty()) return;
     renderer_.BeginFrame(clearColor);
     DrawContext base;
     base.renderer = &renderer_;

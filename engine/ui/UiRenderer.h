@@ -23,12 +23,16 @@ public:
     static UiRenderer* Current();
 
     Color clearColor{0.08f, 0.08f, 0.1f, 1};
+    // Headless nobody looks at the frames: lay out every frame (hit tests and dumps read the rects)
+    // but draw only the ones a screenshot asks for.
+    bool drawOnlyForScreenshots = false;
 
     // Draws one frame now (the render phase calls this).
     void RenderFrame();
     // Writes the next rendered frame to a PNG.
     void RequestScreenshot(std::string path) { screenshot_ = std::move(path); }
     bool lastScreenshotOk() const { return screenshotOk_; }
+    bool screenshotPending() const { return !screenshot_.empty(); }
 
     // Scale for panels and popups so a 1280-wide layout fits a screen narrower than 16:9
     // (width x 720 / (height x 1280), at most 1).

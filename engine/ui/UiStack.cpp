@@ -19,6 +19,7 @@ std::unique_ptr<UiStack> UiStack::Create(Application& app, Runtime& runtime, Opt
                                                    : Renderer::CreateForWindow(app.window());
     if (!s->renderer_) return nullptr;
     s->ui_ = std::make_unique<UiRenderer>(runtime, *s->renderer_);
+    s->ui_->drawOnlyForScreenshots = app.headless();
     s->events_ = std::make_unique<EventSystem>(runtime);
     s->audio_ = AudioSystem::Open(!app.headless());
     if (!app.headless() && app.window()) {

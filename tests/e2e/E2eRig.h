@@ -1,6 +1,7 @@
 #pragma once
 // The game as it starts up, driven headless: fixed frames, the real scenes and bundles, taps by
-// object path and pictures of the screen. HOTPLATE_SCREENSHOT_DIR keeps the pictures.
+// object path and pictures of the screen. HOTPLATE_SCREENSHOT_DIR keeps the pictures. Paths and
+// taps are the engine's own (ObjectPath, EventSystem::Tap), the ones `hotplate --script` uses.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,6 +20,7 @@
 #include "MyFramework/AssetBundleMgr.h"
 #include "engine/GameObject.h"
 #include "engine/input/EventSystem.h"
+#include "engine/input/ObjectPath.h"
 #include "engine/render/Renderer.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/UiRenderer.h"
@@ -74,8 +76,8 @@ public:
     static constexpr const char* kPlay = "Canvas/StartPanel/buttons/btn_Start";
     bool StepUntilPlaySettles() {
         return StepUntil([] {
-            auto* b = engine::GameObject::FindInScenes(kPlay);
-            return b && !engine::GameObject::FindInScenes("Canvas/StartPanel/s_Progress") &&
+            auto* b = engine::ObjectPath::Find(kPlay);
+            return b && !engine::ObjectPath::Find("Canvas/StartPanel/s_Progress") &&
                    std::abs(b->rectTransform()->localScale.x - 1.0f) < 1e-3f;
         });
     }
@@ -101,7 +103,7 @@ public:
 
     // The level's customers, and those standing at the counter with their order up.
     static std::vector<Character*> Customers() {
-        auto* area = engine::GameObject::FindInScenes("Canvas/GamePanel/Customers");
+        auto* area = engine::ObjectPath::Find("Canvas/GamePanel/Customers");
         return area ? area->GetComponentsInChildren<Character>() : std::vector<Character*>{};
     }
     static bool IsWaiting(const Character* c) {
