@@ -30,7 +30,7 @@ struct Game {
     engine::EventSystem events{harness.runtime()};
 
     Game() {
-        GameManager::Instance().ResetForTests();
+        GameManager::Instance().Reset();
         AssetBundleMgr::Instance().Clear();
         harness.runtime().loadsFinishInFrame = true;
         ui = std::make_unique<engine::UiRenderer>(harness.runtime(), *renderer);
@@ -39,7 +39,7 @@ struct Game {
         StartMainRoad(harness.runtime());
     }
     ~Game() {
-        GameManager::Instance().ResetForTests();
+        GameManager::Instance().Reset();
         AssetBundleMgr::Instance().Clear();
     }
     bool StepUntil(bool (*done)(), int frames = 3000) {
