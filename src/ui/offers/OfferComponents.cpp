@@ -9,21 +9,16 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "state/GameManager.h"
+#include "ui/offers/BankPopup.h"
 #include "ui/offers/BoosterPackPopup.h"
 #include "ui/offers/BoostersSalesPopup.h"
 #include "ui/offers/BuyDiamondPopup.h"
 #include "ui/offers/BuyEnergyPopup.h"
+#include "ui/offers/RatePopup.h"
+#include "ui/offers/ReturnRewardPopup.h"
 #include "ui/offers/ShopPanel.h"
 #include "ui/offers/StreakCutPopup.h"
 #include "ui/popups/PopupComponents.h"
-
-// Actions are handed over by name at run time only; a template cannot write one down.
-template <>
-struct engine::FieldCodec<std::function<void()>> {
-    static void Bind(std::function<void()>&, const Json&, BindContext& ctx) {
-        ctx.Fail("an action cannot be a fixed argument");
-    }
-};
 
 // {"caption": "key", "diamondReward": 250, "sprite": "prefabs/popups/offers/diamond_pile_1"}
 template <>
@@ -44,10 +39,6 @@ struct engine::FieldCodec<BuyDiamondPopup::DiamondSale> {
         }
     }
 };
-#include "ui/offers/BankPopup.h"
-#include "ui/offers/RatePopup.h"
-#include "ui/offers/ReturnRewardPopup.h"
-#include "ui/popups/PopupComponents.h"
 
 void RegisterOfferComponents() {
     static bool done = false;
@@ -159,13 +150,6 @@ void RegisterOfferComponents() {
         .Method("OnSurpriseGoldClick", &ShopPanel::OnSurpriseGoldClick)
         .Method("OnLessDiamond", &ShopPanel::OnLessDiamond)
         .Method("OnOfferClick", &ShopPanel::OnOfferClick);
-}
-
-void ConnectOfferServices(GameManager& gm) {
-    // The start screen's refused entry: the energy offer over the current screen.
-    gm.services().openEnergyPopup = [] { BuyEnergyPopup::Open(nullptr); };
-    RegisterPopupComponents();  // the popup base comes first
-    auto& r = engine::ComponentRegistry::Instance();
     r.Register<BankPopup>("BankPopup")
         .Base<PopupBase>()
         .Field("text_Timer", &BankPopup::text_Timer)
@@ -192,4 +176,9 @@ void ConnectOfferServices(GameManager& gm) {
         .Field("btn_Claim", &ReturnRewardPopup::btn_Claim)
         .Field("rewardIcon", &ReturnRewardPopup::rewardIcon)
         .Field("rewardSps", &ReturnRewardPopup::rewardSps);
+}
+
+void ConnectOfferServices(GameManager& gm) {
+    // The start screen's refused entry: the energy offer over the current screen.
+    gm.services().openEnergyPopup = [] { BuyEnergyPopup::Open(nullptr); };
 }
