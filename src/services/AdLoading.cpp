@@ -7,6 +7,7 @@
 #include "engine/Time.h"
 #include "engine/motion/Shortcuts.h"
 #include "engine/ui/Graphic.h"
+#include "services/SDKApiToolClass.h"
 
 namespace tw = engine::tween;
 
@@ -27,6 +28,18 @@ void AdLoading::ShowLoadAnim(engine::GameObject* parent) {
 }
 void AdLoading::ShowLoadingTip(engine::GameObject* parent) {
     Show(parent, true);
+}
+
+bool AdLoading::ShowRewarded(iCabkll* listener, engine::GameObject* parent) {
+    SDKApiToolClass& sdk = SDKApiToolClass::getInstance();
+    if (!sdk.isRewardedAds()) {
+        ShowLoadingTip(parent);
+        engine::Log::Info("未加载到激励视频");
+        return false;
+    }
+    ShowLoadAnim(parent);
+    sdk.showRewardedAds(listener);
+    return true;
 }
 
 void AdLoading::Close() {

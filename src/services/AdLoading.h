@@ -2,6 +2,8 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 
+class iCabkll;
+
 namespace engine {
 class GameObject;
 class RectTransform;
@@ -26,6 +28,9 @@ public:
     static void ShowLoadAnim(engine::GameObject* parent);
     static void ShowLoadingTip(engine::GameObject* parent);
     static void Close();
+    // The rewarded pattern's opening: the spinner and the advertisement when one is ready (its
+    // callbacks go to listener), else the tip and a log line. True when the advertisement shows.
+    static bool ShowRewarded(iCabkll* listener, engine::GameObject* parent);
     static bool IsShowing() { return static_cast<bool>(loadingObj); }
 
 protected:

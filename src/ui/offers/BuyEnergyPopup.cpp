@@ -58,14 +58,7 @@ std::function<void()> BuyEnergyPopup::ClaimAction() {
 
 void BuyEnergyPopup::OnAdClick() {
     if (taken_ || IsClosing()) return;
-    SDKApiToolClass& sdk = SDKApiToolClass::getInstance();
-    if (sdk.isRewardedAds()) {
-        AdLoading::ShowLoadAnim(gameObject()->parent());
-        sdk.showRewardedAds(static_cast<iCabkll*>(this));
-    } else {
-        AdLoading::ShowLoadingTip(gameObject()->parent());
-        engine::Log::Info("未加载到激励视频");
-    }
+    AdLoading::ShowRewarded(static_cast<iCabkll*>(this), gameObject()->parent());
 }
 
 void BuyEnergyPopup::onCloseCallBack() {

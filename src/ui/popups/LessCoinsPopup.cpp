@@ -122,15 +122,8 @@ void LessCoinsPopup::OnUpgradeClick() {
 
 void LessCoinsPopup::OnAdClick() {
     if (done_ || IsClosing()) return;
-    SDKApiToolClass& sdk = SDKApiToolClass::getInstance();
     engine::GameObject* parent = gameObject()->parent();
-    if (sdk.isRewardedAds()) {
-        AdLoading::ShowLoadAnim(parent);
-        sdk.showRewardedAds(static_cast<iCabkll*>(this));
-    } else {
-        AdLoading::ShowLoadingTip(parent);
-        engine::Log::Info("未加载到激励视频");
-    }
+    AdLoading::ShowRewarded(static_cast<iCabkll*>(this), parent);
 }
 
 void LessCoinsPopup::onCloseCallBack() {

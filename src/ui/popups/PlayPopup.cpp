@@ -209,14 +209,7 @@ void PlayPopup::OnPlayAdClick() {
         return;
     }
     engine::GameObject* parent = gameObject()->parent();
-    SDKApiToolClass& sdk = SDKApiToolClass::getInstance();
-    if (sdk.isRewardedAds()) {
-        AdLoading::ShowLoadAnim(parent);
-        sdk.showRewardedAds(static_cast<iCabkll*>(this));
-    } else {
-        AdLoading::ShowLoadingTip(parent);
-        engine::Log::Info("未加载到激励视频");
-    }
+    AdLoading::ShowRewarded(static_cast<iCabkll*>(this), parent);
 }
 
 void PlayPopup::onCloseCallBack() {

@@ -221,14 +221,7 @@ void ReplayPopup::OnReplayClick() {
         return;
     }
     if (InsideWindow()) {
-        SDKApiToolClass& sdk = SDKApiToolClass::getInstance();
-        if (sdk.isRewardedAds()) {
-            AdLoading::ShowLoadAnim(gameObject()->parent());
-            sdk.showRewardedAds(static_cast<iCabkll*>(this));
-        } else {
-            AdLoading::ShowLoadingTip(gameObject()->parent());
-            engine::Log::Info("未加载到激励视频");
-        }
+        AdLoading::ShowRewarded(static_cast<iCabkll*>(this), gameObject()->parent());
         return;
     }
     engine::Log::Info("不带道具");

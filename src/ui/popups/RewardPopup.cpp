@@ -344,14 +344,7 @@ void RewardPopup::Finish() {
 void RewardPopup::OnDoubleClick() {
     if (claimed_ || doubled_) return;
     engine::GameObject* parent = gameObject()->parent();
-    SDKApiToolClass& sdk = SDKApiToolClass::getInstance();
-    if (sdk.isRewardedAds()) {
-        AdLoading::ShowLoadAnim(parent);
-        sdk.showRewardedAds(static_cast<iCabkll*>(this));
-    } else {
-        AdLoading::ShowLoadingTip(parent);
-        engine::Log::Info("未加载到激励视频");
-    }
+    AdLoading::ShowRewarded(static_cast<iCabkll*>(this), parent);
 }
 
 void RewardPopup::onCloseCallBack() {

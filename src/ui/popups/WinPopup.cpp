@@ -389,14 +389,8 @@ void WinPopup::OnRemove() {
 void WinPopup::OnAdRewardClick() {
     if (locked_ || leaving_) return;
     engine::GameObject* parent = gameObject()->parent();
-    SDKApiToolClass& sdk = SDKApiToolClass::getInstance();
-    if (sdk.isRewardedAds()) {
-        AdLoading::ShowLoadAnim(parent);
-        sdk.showRewardedAds(static_cast<iCabkll*>(this));
+    if (AdLoading::ShowRewarded(static_cast<iCabkll*>(this), parent)) {
         if (mask) mask->SetActive(true);
-    } else {
-        AdLoading::ShowLoadingTip(parent);
-        engine::Log::Info("未加载到激励视频");
     }
 }
 
