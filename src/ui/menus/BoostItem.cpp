@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "level/LevelWorld.h"
 #include "ui/menus/MenuCalls.h"
 
 namespace tw = engine::tween;
@@ -169,6 +170,6 @@ void BoostItem::OnLockedClick() {
         return;
     }
     engine::Vector3 at = gameObject()->rectTransform()->position();
-    at.y += 0.5f * kWorldUnit;
+    at.y += 0.5f * LevelWorld::kUnit;  // the tooltip sits half a world unit above the cell
     CallPopupMethod(popup, "ShowUnlockBar", LockLabel(_boostType), at);
 }

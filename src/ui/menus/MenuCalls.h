@@ -7,11 +7,11 @@
 #include "engine/Log.h"
 #include "engine/assets/ComponentRegistry.h"
 
-// Calls a method that a popup's component registered under that name, for popups the menus open
-// by name without depending on their classes. False (and a log line) when no component of the
-// popup has the method with these argument types.
+// Calls a method that a popup's component registered under that name, for popups opened by name
+// without depending on their classes. False when no component of the popup has the method with
+// these argument types.
 template <class... A>
-bool CallPopupMethod(engine::GameObject* popup, const std::string& method, A... args) {
+bool TryCallPopupMethod(engine::GameObject* popup, const std::string& method, A... args) {
     if (!popup) return false;
     using Invoker = std::function<void(engine::Component&, A...)>;
     auto& registry = engine::ComponentRegistry::Instance();
@@ -24,6 +24,14 @@ bool CallPopupMethod(engine::GameObject* popup, const std::string& method, A... 
             return true;
         }
     }
+    return false;
+}
+
+// The same, with a log line when the popup has no such method.
+template <class... A>
+bool CallPopupMethod(engine::GameObject* popup, const std::string& method, A... args) {
+    if (!popup) return false;
+    if (TryCallPopupMethod(popup, method, args...)) return true;
     engine::Log::Warning("popup '" + popup->name() + "' has no method " + method);
     return false;
 }

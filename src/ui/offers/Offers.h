@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "state/config/RewardTable.h"
+#include "ui/menus/MenuCalls.h"
 
 namespace engine {
 class RectTransform;
@@ -44,18 +45,6 @@ public:
     // Calls a method another part registered on its popup, without a log line when it has none.
     template <class... A>
     static bool Call(engine::GameObject* popup, std::string_view method, A... args) {
-        if (!popup) return false;
-        using Invoker = std::function<void(engine::Component&, A...)>;
-        auto& registry = engine::ComponentRegistry::Instance();
-        for (const auto& c : popup->components()) {
-            const engine::ComponentType* type = registry.FindFor(*c);
-            const engine::MethodInfo* info = type ? type->FindMethod(method) : nullptr;
-            if (!info) continue;
-            if (const auto* call = std::any_cast<Invoker>(&info->dynamicInvoker)) {
-                (*call)(*c, args...);
-                return true;
-            }
-        }
-        return false;
+        return TryCallPopupMethod(popup, std::string(method), args...);
     }
 };

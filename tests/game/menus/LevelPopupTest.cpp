@@ -350,7 +350,7 @@ TEST(LevelPopupTest, BoostCellsOpenTheSaleAndTheLockTooltip) {
     ASSERT_TRUE(rig.events.Tap(autoFeed->gameObject()));
     rig.harness.Step();
     EXPECT_EQ(MenuPopupProbe::calls, (std::vector<std::string>{"sale 0", "unlock 41"}));
-    EXPECT_NEAR(MenuPopupProbe::where.y - autoFeed->gameObject()->rectTransform()->position().y, 36, 1e-3);
+    EXPECT_NEAR(MenuPopupProbe::where.y - autoFeed->gameObject()->rectTransform()->position().y, 50, 1e-3);
     EXPECT_FALSE(autoFeed->IsOn());
 }
 
