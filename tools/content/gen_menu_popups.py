@@ -8,39 +8,12 @@ import sys
 sys.dont_write_bytecode = True  # keep tools/content free of caches
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import outcheck  # noqa: E402
+from tmpl import image, node, text  # noqa: E402
 
 outcheck.check_if_asked(__file__)
 REPO = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(REPO, "assets")
 POP = "prefabs/popups/"
-
-
-def text(size, color="#FFFFFF", align="MiddleCenter", outline="#5B3A2E", **kw):
-    d = {"text": "", "fontSize": size, "fontStyle": "Bold", "alignment": align, "color": color,
-         "raycastTarget": False}
-    if outline:
-        d.update({"outlineColor": outline, "outlineWidth": 3})
-    d.update(kw)
-    return d
-
-
-def image(sprite, sliced=False, raycast=False, **kw):
-    d = {"sprite": sprite, "raycastTarget": raycast}
-    if sliced:
-        d["type"] = "Sliced"
-    d.update(kw)
-    return d
-
-
-def node(name, pos, size, components=None, children=None, anchor="center", active=True):
-    n = {"name": name, "rect": {"anchor": anchor, "pos": list(pos), "size": list(size)}}
-    if not active:
-        n["active"] = False
-    if components:
-        n["components"] = components
-    if children:
-        n["children"] = children
-    return n
 
 
 def ribbon(key):

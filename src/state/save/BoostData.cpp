@@ -49,3 +49,29 @@ std::optional<BoostData> BoostData::FromNrbf(const Value& value, std::string* er
     if (!reader.Finish(error)) return std::nullopt;
     return r;
 }
+
+int32_t BoostData::Count(BoostType type) const {
+    switch (type) {
+        case BoostType::UltraCooker:
+            return ultraCookerCount;
+        case BoostType::InstantCook:
+            return instantCookCount;
+        case BoostType::DoublePrice:
+            return doublePriceCount;
+        case BoostType::ComboTwist:
+            return comboTwisterCount;
+        case BoostType::AutoFeed:
+            return autoFeedCount;
+        case BoostType::Cake:
+            return magicLollipopCount;
+        case BoostType::Candy:
+            return magicCandyCount;
+        case BoostType::MoreCustomer:
+            return moreCustomerCount;
+        case BoostType::MoreTime:
+            return moreTimeCount;
+        case BoostType::ExtraChance:
+            return extraChanceCount;
+    }
+    return 0;
+}

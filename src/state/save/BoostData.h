@@ -8,6 +8,7 @@
 
 #include "engine/Clock.h"
 #include "engine/serialization/NrbfValue.h"
+#include "state/BoostType.h"
 #include "state/save/LimitBoostData.h"
 #include "state/save/RecordClock.h"
 
@@ -37,6 +38,10 @@ struct BoostData {
     // class or a member of another type gives nothing (and the reason in `error`).
     static std::optional<BoostData> FromNrbf(const engine::serialization::Value& value,
                                              std::string* error = nullptr);
+
+    // The owned count of a boost kind (the cake is the lollipop, the candy the candy); 0 for a
+    // kind the record does not count.
+    int32_t Count(BoostType type) const;
 
     bool operator==(const BoostData&) const = default;
 };

@@ -48,23 +48,9 @@ RewardTable BoostersSalesPopup::Pack(BoostType type) {
 int BoostersSalesPopup::Owned(BoostType type) {
     SaveManager* save = Offers::Save();
     if (!save || !save->AccountData.boostData) return 0;
-    const BoostData& b = *save->AccountData.boostData;
-    switch (type) {
-        case BoostType::UltraCooker:
-            return b.ultraCookerCount;
-        case BoostType::InstantCook:
-            return b.instantCookCount;
-        case BoostType::DoublePrice:
-            return b.doublePriceCount;
-        case BoostType::ComboTwist:
-            return b.comboTwisterCount;
-        case BoostType::AutoFeed:
-            return b.autoFeedCount;
-        case BoostType::Cake:
-            return b.magicLollipopCount;
-        default:
-            return 0;
-    }
+    // The sale's six kinds; any other shows nothing owned.
+    if (static_cast<int>(type) > static_cast<int>(BoostType::Cake)) return 0;
+    return save->AccountData.boostData->Count(type);
 }
 
 void BoostersSalesPopup::OnRegister() {

@@ -44,21 +44,9 @@ std::optional<FreeBoostPopup::Info> FreeBoostPopup::InfoOf(BoostType type) {
 int FreeBoostPopup::OwnedCount(BoostType type) {
     const GameContext game = GameContext::Current();
     if (!game.save || !game.save->AccountData.boostData) return 0;
-    const BoostData& b = *game.save->AccountData.boostData;
-    switch (type) {
-        case BoostType::UltraCooker:
-            return b.ultraCookerCount;
-        case BoostType::InstantCook:
-            return b.instantCookCount;
-        case BoostType::DoublePrice:
-            return b.doublePriceCount;
-        case BoostType::ComboTwist:
-            return b.comboTwisterCount;
-        case BoostType::AutoFeed:
-            return b.autoFeedCount;
-        default:
-            return 0;
-    }
+    // The five boosts of the free gift; any other kind shows nothing owned.
+    if (static_cast<int>(type) > static_cast<int>(BoostType::AutoFeed)) return 0;
+    return game.save->AccountData.boostData->Count(type);
 }
 
 void FreeBoostPopup::SetBoostType(BoostType type) {
