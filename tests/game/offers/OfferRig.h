@@ -33,6 +33,7 @@
 #include "state/GlobalValues.h"
 #include "state/LoseType.h"
 #include "state/SaveManager.h"
+#include "support/GameTexts.h"
 #include "ui/popups/PopupBase.h"
 #include "ui/popups/RewardPopup.h"
 
@@ -51,23 +52,7 @@ private:
     }
 };
 
-// The English table, for texts in screenshots.
-class OfferEnglish final : public LocalizationSource {
-public:
-    std::optional<std::string> LoadTextTable(const std::string& language) override {
-        std::ifstream in(HOTPLATE_SOURCE_DIR "/assets/language/" + language + ".txt");
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-    std::string LoadFont(const std::string&) override { return ""; }
-    std::shared_ptr<const engine::Sprite> LoadSprite(const std::string&, const std::string&) override {
-        return nullptr;
-    }
-    std::optional<std::string> GetPreference(const std::string&) override { return std::nullopt; }
-    void SetPreference(const std::string&, const std::string&) override {}
-    std::string SystemLocale() override { return "en_US"; }
-};
+using OfferEnglish = testsupport::GameTexts;
 
 // The game's interface assets, with the stand-in popups added.
 class StubAssets {

@@ -38,6 +38,7 @@
 #include "state/GameManager.h"
 #include "state/GlobalValues.h"
 #include "state/SaveManager.h"
+#include "support/GameTexts.h"
 #include "ui/menus/LevelPage.h"
 #include "ui/popups/BoostRoulette.h"
 #include "ui/popups/DropModePopup.h"
@@ -47,22 +48,7 @@
 
 namespace {
 
-class EnglishTable final : public LocalizationSource {
-public:
-    std::optional<std::string> LoadTextTable(const std::string& language) override {
-        std::ifstream in(HOTPLATE_SOURCE_DIR "/assets/language/" + language + ".txt");
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-    std::string LoadFont(const std::string&) override { return ""; }
-    std::shared_ptr<const engine::Sprite> LoadSprite(const std::string&, const std::string&) override {
-        return nullptr;
-    }
-    std::optional<std::string> GetPreference(const std::string&) override { return std::nullopt; }
-    void SetPreference(const std::string&, const std::string&) override {}
-    std::string SystemLocale() override { return "en_US"; }
-};
+using EnglishTable = testsupport::GameTexts;
 
 // The running game on the fixture configuration with the real popup templates, scene loads
 // recorded, and the level bus's pause, resume and added boosts recorded.

@@ -27,26 +27,11 @@
 #include "state/GameManager.h"
 #include "state/GlobalValues.h"
 #include "state/SaveManager.h"
+#include "support/GameTexts.h"
 
 namespace losetest {
 
-// The English table of the game's assets.
-class EnglishTable final : public LocalizationSource {
-public:
-    std::optional<std::string> LoadTextTable(const std::string& language) override {
-        std::ifstream in(HOTPLATE_SOURCE_DIR "/assets/language/" + language + ".txt");
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-    std::string LoadFont(const std::string&) override { return ""; }
-    std::shared_ptr<const engine::Sprite> LoadSprite(const std::string&, const std::string&) override {
-        return nullptr;
-    }
-    std::optional<std::string> GetPreference(const std::string&) override { return std::nullopt; }
-    void SetPreference(const std::string&, const std::string&) override {}
-    std::string SystemLocale() override { return "en_US"; }
-};
+using EnglishTable = testsupport::GameTexts;
 
 // The game on the fixture configuration with copies of the game's popup templates (a test can
 // remove one, and a shop popup not built yet is a small stand-in); a level context of the first tier, scene

@@ -21,26 +21,11 @@
 #include "state/GameManager.h"
 #include "state/GlobalValues.h"
 #include "state/SaveManager.h"
+#include "support/GameTexts.h"
 
 namespace popuptest {
 
-// The game's own text tables in English.
-class EnglishTable final : public LocalizationSource {
-public:
-    std::optional<std::string> LoadTextTable(const std::string& language) override {
-        std::ifstream in(HOTPLATE_SOURCE_DIR "/assets/language/" + language + ".txt");
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-    std::string LoadFont(const std::string&) override { return ""; }
-    std::shared_ptr<const engine::Sprite> LoadSprite(const std::string&, const std::string&) override {
-        return nullptr;
-    }
-    std::optional<std::string> GetPreference(const std::string&) override { return std::nullopt; }
-    void SetPreference(const std::string&, const std::string&) override {}
-    std::string SystemLocale() override { return "en_US"; }
-};
+using EnglishTable = testsupport::GameTexts;
 
 // The game on the fixture configuration with the real popup templates under a canvas, and the
 // advertising and login doubles of the services rig.

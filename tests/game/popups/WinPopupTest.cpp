@@ -31,28 +31,13 @@
 #include "state/GameManager.h"
 #include "state/GlobalValues.h"
 #include "state/SaveManager.h"
+#include "support/GameTexts.h"
 #include "ui/popups/RewardPopup.h"
 #include "ui/popups/WinPopup.h"
 
 namespace {
 
-// The English table of the game's assets, for the screenshot.
-class EnglishTable final : public LocalizationSource {
-public:
-    std::optional<std::string> LoadTextTable(const std::string& language) override {
-        std::ifstream in(HOTPLATE_SOURCE_DIR "/assets/language/" + language + ".txt");
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-    std::string LoadFont(const std::string&) override { return ""; }
-    std::shared_ptr<const engine::Sprite> LoadSprite(const std::string&, const std::string&) override {
-        return nullptr;
-    }
-    std::optional<std::string> GetPreference(const std::string&) override { return std::nullopt; }
-    void SetPreference(const std::string&, const std::string&) override {}
-    std::string SystemLocale() override { return "en_US"; }
-};
+using EnglishTable = testsupport::GameTexts;
 
 // The game on the fixture configuration (key packs of 10 and 30 keys) with the real templates, a
 // level context, and the scene loads recorded instead of run.
