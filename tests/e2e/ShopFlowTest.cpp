@@ -5,14 +5,12 @@
 
 #include "MyFramework/CallBack.h"
 #include "MyFramework/EventMgr.h"
-#include "MyFramework/Util.h"
 #include "e2e/E2eRig.h"
 #include "engine/GameObject.h"
+#include "state/GameLogic.h"
 #include "state/GameManager.h"
-#include "state/LoseType.h"
 #include "state/SaveManager.h"
 #include "ui/level/GameUI.h"
-#include "ui/offers/Offers.h"
 #include "ui/offers/ShopPanel.h"
 #include "ui/popups/PopupBase.h"
 
@@ -20,7 +18,9 @@ namespace {
 
 class ShopFlow : public ::testing::Test, protected E2eRig {
 protected:
-    ShopFlow() { EventMgr::AddEventListener(EventType::TOP_SHOW_DEFAULT, defaults); }
+    explicit ShopFlow(Drawing drawing = Drawing::EveryFrame) : E2eRig(drawing) {
+        EventMgr::AddEventListener(EventType::TOP_SHOW_DEFAULT, defaults);
+    }
     ~ShopFlow() override { EventMgr::RemoveEventListener(EventType::TOP_SHOW_DEFAULT, defaults); }
 
     static engine::GameObject* At(const std::string& path) { return engine::GameObject::FindInScenes(path); }
@@ -74,39 +74,97 @@ TEST_F(ShopFlow, MapShopTakeClaimClose) {
     EXPECT_EQ(files.AccountData.diamonds, diamonds + 320);
 }
 
-// A level paused on a lost tier, as the given-up second chance leaves it: the booster pack is
-// taken and claimed by taps, and the level runs on with a boost spent.
-TEST_F(ShopFlow, BoosterPackInALevelLetsTheLevelRunOn) {
-    ASSERT_TRUE(StepUntilPlaySettles());
-    harness.StepSeconds(1.0);
-    ASSERT_TRUE(events.Tap(kPlay));
-    ASSERT_TRUE(StepUntil([&] { return Scene() == "Game" && At("Canvas/GamePanel"); }));
-    harness.StepSeconds(3.0);
-    auto* ui = engine::GameObject::FindInScenes("Canvas")->GetComponentInChildren<GameUI>();
-    ASSERT_NE(ui, nullptr);
-    EventMgr::TriggerEvent<bool>(EventType::GAME_PAUSE_COUNTINUE, true);
-    harness.Step();
-    ASSERT_TRUE(ui->_isPause);
+// A timed tier played from the booster pack's level on with no more-time boost owned: the clock
+// runs out, the second chance is given up by its close button, the pack is taken and claimed, and
+// the tier runs on with thirty more seconds. When the clock runs out again the taken key sends the
+// given-up chance straight to the defeat. HOTPLATE_SCREENSHOT_DIR keeps "booster-pack".
+class BoosterPackRun : public ShopFlow {
+protected:
+    BoosterPackRun() : ShopFlow(Drawing::OnlyForShots) {}
 
-    Save().AccountData.boostData->moreCustomerCount = 0;
-    const int diamonds = Save().AccountData.diamonds;
-    engine::GameObject* pack = Util::CreatePopup("BoosterPackPopup", At("Canvas"));
-    ASSERT_NE(pack, nullptr);
-    ASSERT_TRUE(Offers::Call(pack, "SetLoseType", LoseType::MoreCustomer, 1));
-    ASSERT_TRUE(Offers::Call(pack, "SetLevelStr", std::string("1-0")));
-    harness.StepSeconds(1.5);
-    Shot("booster-pack-in-level");
-    ASSERT_TRUE(events.Tap("Canvas/BoosterPackPopup(Clone)/Bar/btn_Buy"));
-    harness.StepSeconds(1.8);
-    EXPECT_EQ(At("Canvas/BoosterPackPopup(Clone)"), nullptr);
-    ASSERT_TRUE(events.Tap("Canvas/RewardPopup(Clone)/Bar/btn_Claim"));
+    bool WaitFor(const std::string& path, double gameSeconds) {
+        for (int i = 0; i < static_cast<int>(gameSeconds * 60); ++i) {
+            if (engine::GameObject* go = At(path); go && go->activeInHierarchy()) return true;
+            harness.Step();
+        }
+        return false;
+    }
+    bool Tap(const std::string& path) {
+        engine::GameObject* go = At(path);
+        EXPECT_NE(go, nullptr) << path;
+        return go && TapObject(go);
+    }
+};
+
+constexpr int kPackLevel = 7;  // its third tier is played against a 90 s clock
+constexpr int kPackTier = 2;
+
+TEST_F(BoosterPackRun, GivenUpChanceTakesThePackAndTheTierRunsOn) {
+    ASSERT_TRUE(StepUntilPlaySettles());
+    auto& gm = GameManager::Instance();
+    SaveManager& save = Save();
+    save.TimeData.GuideLoseTimeOver = true;
+    save.TimeData.GuideLoseCustomerOver = true;
+    save.AccountData.energy = 5;
+    // The player stands at the third tier of the eighth level.
+    auto& diner = save.GetRestaurantData(0, 0);
+    diner.currLevelIndex = kPackLevel;
+    diner.levels = std::vector<int32_t>{3, 3, 3, 3, 3, 3, 3, kPackTier};
+    ASSERT_TRUE(save.AccountData.boostData);
+    save.AccountData.boostData->moreTimeCount = 0;
+    save.GiftData.boughtBoostPackLevels = std::vector<std::string>{};
+    ASSERT_TRUE(gm.EnterGame(0, kPackLevel, kPackTier));
+    ASSERT_TRUE(StepUntil([&] { return Scene() == "Game"; }));
+    ASSERT_TRUE(gm.GameLogic()->LevelConfig && gm.GameLogic()->LevelConfig->winTarget.timeLimit > 0);
+    auto* ui = At("Canvas")->GetComponentInChildren<GameUI>();
+    ASSERT_NE(ui, nullptr);
+
+    // Nobody is served: the clock runs out, and the chance is given up.
+    const std::string chance = "Canvas/ResurrectionPopup(Clone)";
+    ASSERT_TRUE(WaitFor(chance, 100));
     harness.StepSeconds(1.0);
-    EXPECT_FALSE(ui->_isPause) << "the level runs on";
-    EXPECT_EQ(Save().AccountData.diamonds, diamonds + 480);
-    EXPECT_EQ(Save().AccountData.boostData->moreCustomerCount, 5);
-    EXPECT_EQ(*Save().GiftData.boughtBoostPackLevels, std::vector<std::string>{"1-0"});
+    EXPECT_TRUE(ui->_isPause);
+    ASSERT_TRUE(Tap(chance + "/Bar/btn_Close"));
+    const std::string pack = "Canvas/BoosterPackPopup(Clone)";
+    ASSERT_TRUE(WaitFor(pack, 1)) << "giving up from the pack's level offers the pack";
+    EXPECT_EQ(At("Canvas/LosePopup(Clone)"), nullptr);
+    harness.StepSeconds(1.5);
+    EXPECT_EQ(At(chance), nullptr);
+    Shot("booster-pack");
+
+    const int diamonds = save.AccountData.diamonds;
+    ASSERT_TRUE(Tap(pack + "/Bar/btn_Buy"));
+    EXPECT_TRUE(ui->_isPause) << "the tier waits for the claim";
+    const std::string reward = "Canvas/RewardPopup(Clone)";
+    ASSERT_TRUE(WaitFor(reward, 1));
+    harness.StepSeconds(1.8);  // the claim button pops in last
+    EXPECT_EQ(At(pack), nullptr);
+    EXPECT_EQ(save.AccountData.diamonds, diamonds + 480);
+    EXPECT_EQ(save.AccountData.boostData->moreTimeCount, 6);
+    EXPECT_EQ(*save.GiftData.boughtBoostPackLevels, std::vector<std::string>{"7-2"});
+    ASSERT_TRUE(Tap(reward + "/Bar/btn_Claim"));
+    harness.StepSeconds(1.0);
+    EXPECT_EQ(At(reward), nullptr);
+    EXPECT_FALSE(ui->_isPause) << "the tier runs on";
+    EXPECT_EQ(save.AccountData.boostData->moreTimeCount, 5) << "one of the six spent at once";
+    EXPECT_GT(ui->gameTimer, 27.0f);
+    EXPECT_LE(ui->gameTimer, 30.0f);
+    const float left = ui->gameTimer;
     harness.StepSeconds(2.0);
+    EXPECT_NEAR(ui->gameTimer, left - 2.0f, 0.1f) << "the clock counts down again";
     EXPECT_EQ(Scene(), "Game");
+    SaveManager files;
+    EXPECT_EQ(files.AccountData.diamonds, diamonds + 480);
+    ASSERT_TRUE(files.AccountData.boostData);
+    EXPECT_EQ(files.AccountData.boostData->moreTimeCount, 5);
+
+    // The thirty seconds run out as well; the taken key leaves only the defeat.
+    ASSERT_TRUE(WaitFor(chance, 40));
+    harness.StepSeconds(1.0);
+    save.AccountData.boostData->moreTimeCount = 0;
+    ASSERT_TRUE(Tap(chance + "/Bar/btn_Close"));
+    ASSERT_TRUE(WaitFor("Canvas/LosePopup(Clone)", 1));
+    EXPECT_EQ(At(pack), nullptr);
 }
 
 }  // namespace
