@@ -5,14 +5,14 @@
 
 #include "MyFramework/CallBack.h"
 #include "MyFramework/EventMgr.h"
-#include "MyFramework/Util.h"
 #include "e2e/E2eRig.h"
 #include "engine/GameObject.h"
+#include "engine/ui/Text.h"
+#include "state/GameLogic.h"
 #include "state/GameManager.h"
-#include "state/LoseType.h"
 #include "state/SaveManager.h"
+#include "state/save/BoostData.h"
 #include "ui/level/GameUI.h"
-#include "ui/offers/Offers.h"
 #include "ui/offers/ShopPanel.h"
 #include "ui/popups/PopupBase.h"
 
@@ -20,7 +20,9 @@ namespace {
 
 class ShopFlow : public ::testing::Test, protected E2eRig {
 protected:
-    ShopFlow() { EventMgr::AddEventListener(EventType::TOP_SHOW_DEFAULT, defaults); }
+    explicit ShopFlow(Drawing drawing = Drawing::EveryFrame) : E2eRig(drawing) {
+        EventMgr::AddEventListener(EventType::TOP_SHOW_DEFAULT, defaults);
+    }
     ~ShopFlow() override { EventMgr::RemoveEventListener(EventType::TOP_SHOW_DEFAULT, defaults); }
 
     static engine::GameObject* At(const std::string& path) { return engine::GameObject::FindInScenes(path); }
@@ -74,39 +76,122 @@ TEST_F(ShopFlow, MapShopTakeClaimClose) {
     EXPECT_EQ(files.AccountData.diamonds, diamonds + 320);
 }
 
-// A level paused on a lost tier, as the given-up second chance leaves it: the booster pack is
-// taken and claimed by taps, and the level runs on with a boost spent.
-TEST_F(ShopFlow, BoosterPackInALevelLetsTheLevelRunOn) {
-    ASSERT_TRUE(StepUntilPlaySettles());
-    harness.StepSeconds(1.0);
-    ASSERT_TRUE(events.Tap(kPlay));
-    ASSERT_TRUE(StepUntil([&] { return Scene() == "Game" && At("Canvas/GamePanel"); }));
-    harness.StepSeconds(3.0);
-    auto* ui = engine::GameObject::FindInScenes("Canvas")->GetComponentInChildren<GameUI>();
-    ASSERT_NE(ui, nullptr);
-    EventMgr::TriggerEvent<bool>(EventType::GAME_PAUSE_COUNTINUE, true);
-    harness.Step();
-    ASSERT_TRUE(ui->_isPause);
+// Tiers played from the booster pack's level on with none of the needed boost owned: the tier is
+// lost, the second chance is given up by its close button, the pack is taken and claimed, and the
+// tier runs on with thirty more seconds or three more customers. When the tier is lost again the
+// taken key sends the given-up chance straight to the defeat.
+// HOTPLATE_SCREENSHOT_DIR keeps "booster-pack" (the clock's case).
+class BoosterPackRun : public ShopFlow {
+protected:
+    BoosterPackRun() : ShopFlow(Drawing::OnlyForShots) {}
 
-    Save().AccountData.boostData->moreCustomerCount = 0;
-    const int diamonds = Save().AccountData.diamonds;
-    engine::GameObject* pack = Util::CreatePopup("BoosterPackPopup", At("Canvas"));
-    ASSERT_NE(pack, nullptr);
-    ASSERT_TRUE(Offers::Call(pack, "SetLoseType", LoseType::MoreCustomer, 1));
-    ASSERT_TRUE(Offers::Call(pack, "SetLevelStr", std::string("1-0")));
-    harness.StepSeconds(1.5);
-    Shot("booster-pack-in-level");
-    ASSERT_TRUE(events.Tap("Canvas/BoosterPackPopup(Clone)/Bar/btn_Buy"));
-    harness.StepSeconds(1.8);
-    EXPECT_EQ(At("Canvas/BoosterPackPopup(Clone)"), nullptr);
-    ASSERT_TRUE(events.Tap("Canvas/RewardPopup(Clone)/Bar/btn_Claim"));
-    harness.StepSeconds(1.0);
-    EXPECT_FALSE(ui->_isPause) << "the level runs on";
-    EXPECT_EQ(Save().AccountData.diamonds, diamonds + 480);
-    EXPECT_EQ(Save().AccountData.boostData->moreCustomerCount, 5);
-    EXPECT_EQ(*Save().GiftData.boughtBoostPackLevels, std::vector<std::string>{"1-0"});
-    harness.StepSeconds(2.0);
-    EXPECT_EQ(Scene(), "Game");
+    bool WaitFor(const std::string& path, double gameSeconds) {
+        for (int i = 0; i < static_cast<int>(gameSeconds * 60); ++i) {
+            if (engine::GameObject* go = At(path); go && go->activeInHierarchy()) return true;
+            harness.Step();
+        }
+        return false;
+    }
+    bool Tap(const std::string& path) {
+        engine::GameObject* go = At(path);
+        EXPECT_NE(go, nullptr) << path;
+        return go && TapObject(go);
+    }
+};
+
+constexpr int kPackLevel = 7;
+
+TEST_F(BoosterPackRun, GivenUpChanceTakesThePackAndTheTierRunsOn) {
+    struct Case {
+        const char* name;
+        int tier;
+        int32_t BoostData::*owned;
+        double loseWithin;  // game seconds until the tier is lost, nobody being served
+        const char* shot;
+    };
+    const Case cases[] = {
+        {"the 90 s clock runs out", 2, &BoostData::moreTimeCount, 100, "booster-pack"},
+        {"the eight customers leave", 0, &BoostData::moreCustomerCount, 400, nullptr},
+    };
+    ASSERT_TRUE(StepUntilPlaySettles());
+    auto& gm = GameManager::Instance();
+    SaveManager& save = Save();
+    save.TimeData.GuideLoseTimeOver = true;
+    save.TimeData.GuideLoseCustomerOver = true;
+    save.TimeData.GameGuide7 = true;  // the eighth level's first tier teaches with a tutorial
+    const std::string chance = "Canvas/ResurrectionPopup(Clone)";
+    const std::string pack = "Canvas/BoosterPackPopup(Clone)";
+    const std::string reward = "Canvas/RewardPopup(Clone)";
+    const std::string defeat = "Canvas/LosePopup(Clone)";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The player stands at this tier of the eighth level.
+        auto& diner = save.GetRestaurantData(0, 0);
+        diner.currLevelIndex = kPackLevel;
+        diner.levels = std::vector<int32_t>{3, 3, 3, 3, 3, 3, 3, c.tier};
+        save.AccountData.energy = 5;
+        ASSERT_TRUE(save.AccountData.boostData);
+        BoostData& boosts = *save.AccountData.boostData;
+        boosts.*c.owned = 0;
+        save.GiftData.boughtBoostPackLevels = std::vector<std::string>{};
+        scenes.clear();
+        ASSERT_TRUE(gm.EnterGame(0, kPackLevel, c.tier));
+        ASSERT_TRUE(StepUntil([&] { return Scene() == "Game" && At("Canvas/GamePanel"); }));
+        auto* ui = At("Canvas")->GetComponentInChildren<GameUI>();
+        ASSERT_NE(ui, nullptr);
+
+        ASSERT_TRUE(WaitFor(chance, c.loseWithin));
+        harness.StepSeconds(1.0);
+        EXPECT_TRUE(ui->_isPause);
+        ASSERT_TRUE(Tap(chance + "/Bar/btn_Close"));
+        ASSERT_TRUE(WaitFor(pack, 1)) << "giving up from the pack's level offers the pack";
+        EXPECT_EQ(At(defeat), nullptr);
+        harness.StepSeconds(1.5);
+        EXPECT_EQ(At(chance), nullptr);
+        if (c.shot) Shot(c.shot);
+
+        const int diamonds = save.AccountData.diamonds;
+        ASSERT_TRUE(Tap(pack + "/Bar/btn_Buy"));
+        EXPECT_TRUE(ui->_isPause) << "the tier waits for the claim";
+        ASSERT_TRUE(WaitFor(reward, 1));
+        harness.StepSeconds(1.8);  // the claim button pops in last
+        EXPECT_EQ(At(pack), nullptr);
+        EXPECT_EQ(save.AccountData.diamonds, diamonds + 480);
+        EXPECT_EQ(boosts.*c.owned, 6);
+        EXPECT_EQ(*save.GiftData.boughtBoostPackLevels,
+                  std::vector<std::string>{"7-" + std::to_string(c.tier)});
+        ASSERT_TRUE(Tap(reward + "/Bar/btn_Claim"));
+        harness.StepSeconds(1.0);
+        EXPECT_EQ(At(reward), nullptr);
+        EXPECT_FALSE(ui->_isPause) << "the tier runs on";
+        EXPECT_EQ(boosts.*c.owned, 5) << "one of the six spent at once";
+        if (c.owned == &BoostData::moreTimeCount) {
+            EXPECT_GT(ui->gameTimer, 27.0f);
+            EXPECT_LE(ui->gameTimer, 30.0f);
+            const float left = ui->gameTimer;
+            harness.StepSeconds(2.0);
+            EXPECT_NEAR(ui->gameTimer, left - 2.0f, 0.1f) << "the clock counts down again";
+        } else {
+            EXPECT_EQ(ui->text_People->text, "3");
+            EXPECT_TRUE(StepUntil([] { return Waiting() > 0; }, 30)) << "a new customer comes to the counter";
+        }
+        EXPECT_EQ(Scene(), "Game");
+        SaveManager files;
+        EXPECT_EQ(files.AccountData.diamonds, diamonds + 480);
+        ASSERT_TRUE(files.AccountData.boostData);
+        EXPECT_EQ((*files.AccountData.boostData).*c.owned, 5);
+
+        // Lost again: the taken key leaves only the defeat.
+        ASSERT_TRUE(WaitFor(chance, c.loseWithin));
+        harness.StepSeconds(1.0);
+        boosts.*c.owned = 0;
+        ASSERT_TRUE(Tap(chance + "/Bar/btn_Close"));
+        ASSERT_TRUE(WaitFor(defeat, 1));
+        EXPECT_EQ(At(pack), nullptr);
+        harness.StepSeconds(2.0);  // the defeat's buttons open after its panel
+        ASSERT_TRUE(Tap(defeat + "/Bar/btn_Close"));
+        ASSERT_TRUE(StepUntil([&] { return Scene() == "Main"; }));
+    }
 }
 
 }  // namespace

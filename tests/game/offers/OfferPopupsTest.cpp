@@ -614,11 +614,7 @@ TEST_F(OfferPopupsTest, Screenshots) {
     Shot("boost-sale.png");
     engine::Destroy(sale->gameObject());
 
-    auto* pack = Open<BoosterPackPopup>("BoosterPackPopup", 0);
-    pack->SetLoseType(LoseType::MoreTime, 2);
-    rig.harness().StepSeconds(1.5);
-    Shot("booster-pack.png");
-    engine::Destroy(pack->gameObject());
+    // "booster-pack" is taken over a real lost tier by the end-to-end run (BoosterPackRun).
 
     StreakChallengeData s;
     s.currentCount = 9;
