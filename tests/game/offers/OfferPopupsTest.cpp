@@ -292,6 +292,7 @@ TEST_F(OfferPopupsTest, EnergyClose) {
             engine::GameObject::Create(std::string(n) + "(Clone)", canvas);
         int backs = 0;
         auto* p = Open<BuyEnergyPopup>("BuyEnergyPopup", 0);
+        const engine::Ref<BuyEnergyPopup> popup = p;  // a plain close destroys it at once
         if (c.withCompletion) p->SetComplete([&] { ++backs; });
         rig.harness().StepSeconds(1.5);
         events.clear();
@@ -301,7 +302,7 @@ TEST_F(OfferPopupsTest, EnergyClose) {
         EXPECT_EQ(Find("LevelPopup(Clone)") == nullptr, c.grandSale);
         EXPECT_EQ(Find("PlayPopup(Clone)") == nullptr, c.grandSale);
         EXPECT_EQ(backs, c.withCompletion && !c.grandSale ? 1 : 0);
-        EXPECT_EQ(p->IsClosing(), c.animated);
+        EXPECT_EQ(popup && popup->IsClosing(), c.animated);
         EXPECT_EQ(Count("TOP_SHOW_DEFAULT"), c.animated ? 1 : 0);
         rig.harness().StepSeconds(0.5);
         EXPECT_EQ(Find("BuyEnergyPopup(Clone)"), nullptr);
