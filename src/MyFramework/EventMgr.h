@@ -63,6 +63,9 @@ public:
     // The listeners one owner added, removed when the set is destroyed (with its owner, for a
     // member) or cleared. A copy starts empty: a cloned component subscribes on its own.
     //   subs_.Listen(EventType::START_GAME, this, &CustomerMgr::StartGame);
+    // A torn-down tree is freed only after every OnDestroy in it ran, and some OnDestroy send
+    // events (RewardPopup's ON_GET_REWARD): a component that must not hear those once destroyed
+    // clears its set in OnDestroy (or OnRemove, for a popup).
     class Subscriptions {
     public:
         Subscriptions() = default;

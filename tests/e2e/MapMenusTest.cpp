@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "state/GlobalValues.h"
 #include "state/SaveManager.h"
+#include "state/save/RecordLists.h"
 #include "ui/menus/HouseView.h"
 #include "ui/menus/LevelPopup.h"
 #include "ui/menus/MainPanel.h"
@@ -16,7 +17,7 @@
 namespace {
 
 // The map screen's drawer, restaurant unlock and settings, tapped as a player does, from a save
-// with the diner's 15 keys won and its restaurant box opened.
+// with the diner's 15 keys won and its key box and restaurant box opened.
 class MapMenus : public ::testing::Test, protected E2eRig {
 protected:
     bool ToMain() {
@@ -26,6 +27,7 @@ protected:
         auto& diner = save.GetRestaurantData(0, 0);
         diner.currLevelIndex = 3;
         diner.levels = std::vector<int32_t>{3, 3, 1};
+        GrowToIndex(diner.boxDataList, 0).isBoxOpen = true;
         diner.isResBoxOpen = true;
         save.AccountData.GetCoins(0);
         save.AccountData.SetCoinsValue(0, 2400);

@@ -16,8 +16,7 @@
 void GamePanel::Start() {
     auto& gm = GameManager::Instance();
     gm.GlobalValues().IsInGaming = true;
-    EventMgr::AddEventListener(EventType::START_GAME, this, &GamePanel::StartGame);
-    listening_ = true;
+    subs_.Listen(EventType::START_GAME, this, &GamePanel::StartGame);
 
     const engine::Vector2 screen = engine::Runtime::Current().canvasSize();
     scale = screen.y / screen.x > 0.5625f ? screen.x * 720 / (screen.y * 1280) : 1.0f;
@@ -54,8 +53,7 @@ void GamePanel::StartGame() {
 }
 
 void GamePanel::OnDestroy() {
-    if (listening_) EventMgr::RemoveEventListener(EventType::START_GAME, this, &GamePanel::StartGame);
-    listening_ = false;
+    subs_.Clear();
     // Cleared here too: whatever follows the level scene is not in a level.
     if (GameManager::Instance().HasGlobalValues()) GameManager::Instance().GlobalValues().IsInGaming = false;
     AudioMgr::Instance().StopMusic();

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "MyFramework/EventMgr.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 
@@ -28,5 +29,5 @@ protected:
     void OnDestroy() override;
 
 private:
-    bool listening_ = false;
+    EventMgr::Subscriptions subs_;
 };

@@ -859,58 +859,36 @@ void GameUI::ReturnToMain(const std::string& why) {
 // ---- Listeners ----
 
 void GameUI::OnRegister() {
-    if (registered_) return;
-    registered_ = true;
+    if (!subs_.empty()) return;
     if (btn_Pause) {
         engine::Ref<GameUI> self(this);
         btn_Pause->onClick.AddListener([self] {
             if (self) self->OnPauseClick();
         });
     }
-    EventMgr::AddEventListener(EventType::GAME_PAUSE_COUNTINUE, this, &GameUI::PauseOrCountinueGame);
+    subs_.Listen(EventType::GAME_PAUSE_COUNTINUE, this, &GameUI::PauseOrCountinueGame);
     if (_levelConfig && _levelConfig->customerCount > 0) {
-        EventMgr::AddEventListener(EventType::GAME_CURRENT_CUSTOMER, this, &GameUI::OnUpdateCustomer);
-        EventMgr::AddEventListener(EventType::GAMEOVER_CUSTOMER, this, &GameUI::OnGameoverCustomer);
+        subs_.Listen(EventType::GAME_CURRENT_CUSTOMER, this, &GameUI::OnUpdateCustomer);
+        subs_.Listen(EventType::GAMEOVER_CUSTOMER, this, &GameUI::OnGameoverCustomer);
     }
-    EventMgr::AddEventListener(EventType::GAME_GET_COINS, this, &GameUI::OnGetCoins);
-    EventMgr::AddEventListener(EventType::GAME_GET_DISH, this, &GameUI::OnGetDish);
-    EventMgr::AddEventListener(EventType::GAME_GET_LIKE, this, &GameUI::OnGetLike);
-    EventMgr::AddEventListener(EventType::ADD_CUSTOMER, this, &GameUI::OnAddCustomer);
-    EventMgr::AddEventListener(EventType::ADD_TIME, this, &GameUI::OnAddTime);
-    EventMgr::AddEventListener(EventType::ADD_CHANCE, this, &GameUI::OnMoreChance);
-    EventMgr::AddEventListener(EventType::GAME_DISCARD_FOOD, this, &GameUI::OnDiscardFood);
-    EventMgr::AddEventListener(EventType::GAME_LEAVE, this, &GameUI::OnCustomerLeave);
-    EventMgr::AddEventListener(EventType::GAME_OVERCOOK, this, &GameUI::OnOvercooked);
-    EventMgr::AddEventListener(EventType::REFRESH_COMBO_TIME, this, &GameUI::RefreshComboTime);
-    EventMgr::AddEventListener(EventType::ON_GET_REWARD, this, &GameUI::OnGetReward);
-    EventMgr::AddEventListener(EventType::ON_GET_COMBO_COINS, this, &GameUI::OnGetComboCoins);
+    subs_.Listen(EventType::GAME_GET_COINS, this, &GameUI::OnGetCoins);
+    subs_.Listen(EventType::GAME_GET_DISH, this, &GameUI::OnGetDish);
+    subs_.Listen(EventType::GAME_GET_LIKE, this, &GameUI::OnGetLike);
+    subs_.Listen(EventType::ADD_CUSTOMER, this, &GameUI::OnAddCustomer);
+    subs_.Listen(EventType::ADD_TIME, this, &GameUI::OnAddTime);
+    subs_.Listen(EventType::ADD_CHANCE, this, &GameUI::OnMoreChance);
+    subs_.Listen(EventType::GAME_DISCARD_FOOD, this, &GameUI::OnDiscardFood);
+    subs_.Listen(EventType::GAME_LEAVE, this, &GameUI::OnCustomerLeave);
+    subs_.Listen(EventType::GAME_OVERCOOK, this, &GameUI::OnOvercooked);
+    subs_.Listen(EventType::REFRESH_COMBO_TIME, this, &GameUI::RefreshComboTime);
+    subs_.Listen(EventType::ON_GET_REWARD, this, &GameUI::OnGetReward);
+    subs_.Listen(EventType::ON_GET_COMBO_COINS, this, &GameUI::OnGetComboCoins);
 }
 
 void GameUI::OnRemove() {
-    if (guideWaitsCook_)
-        EventMgr::RemoveEventListener(EventType::WAIT_COOK_COMPLETE, this, &GameUI::WaitCookComplete);
-    if (guideWaitsCustomer_)
-        EventMgr::RemoveEventListener(EventType::WAIT_CUSTOMER_WAIT, this, &GameUI::WaitCustomerWait);
-    guideWaitsCook_ = guideWaitsCustomer_ = false;
-    if (!registered_) return;
-    registered_ = false;
-    EventMgr::RemoveEventListener(EventType::GAME_PAUSE_COUNTINUE, this, &GameUI::PauseOrCountinueGame);
-    if (_levelConfig && _levelConfig->customerCount > 0) {
-        EventMgr::RemoveEventListener(EventType::GAME_CURRENT_CUSTOMER, this, &GameUI::OnUpdateCustomer);
-        EventMgr::RemoveEventListener(EventType::GAMEOVER_CUSTOMER, this, &GameUI::OnGameoverCustomer);
-    }
-    EventMgr::RemoveEventListener(EventType::GAME_GET_COINS, this, &GameUI::OnGetCoins);
-    EventMgr::RemoveEventListener(EventType::GAME_GET_DISH, this, &GameUI::OnGetDish);
-    EventMgr::RemoveEventListener(EventType::GAME_GET_LIKE, this, &GameUI::OnGetLike);
-    EventMgr::RemoveEventListener(EventType::ADD_CUSTOMER, this, &GameUI::OnAddCustomer);
-    EventMgr::RemoveEventListener(EventType::ADD_TIME, this, &GameUI::OnAddTime);
-    EventMgr::RemoveEventListener(EventType::ADD_CHANCE, this, &GameUI::OnMoreChance);
-    EventMgr::RemoveEventListener(EventType::GAME_DISCARD_FOOD, this, &GameUI::OnDiscardFood);
-    EventMgr::RemoveEventListener(EventType::GAME_LEAVE, this, &GameUI::OnCustomerLeave);
-    EventMgr::RemoveEventListener(EventType::GAME_OVERCOOK, this, &GameUI::OnOvercooked);
-    EventMgr::RemoveEventListener(EventType::REFRESH_COMBO_TIME, this, &GameUI::RefreshComboTime);
-    EventMgr::RemoveEventListener(EventType::ON_GET_REWARD, this, &GameUI::OnGetReward);
-    EventMgr::RemoveEventListener(EventType::ON_GET_COMBO_COINS, this, &GameUI::OnGetComboCoins);
+    cookWait_.Clear();
+    customerWait_.Clear();
+    subs_.Clear();
 }
 
 void GameUI::OnDestroy() {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "MyFramework/EventMgr.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/motion/Tween.h"
@@ -158,9 +159,10 @@ private:
     // script, and where one cannot go on.
     void EndGuide(int script, bool resume);
     GuidePopup* Overlay();
-    bool guideWaitsCook_ = false, guideWaitsCustomer_ = false;
+    // The first script's waits, each heard once.
+    EventMgr::Subscriptions cookWait_, customerWait_;
 
-    bool registered_ = false;
+    EventMgr::Subscriptions subs_;
     bool started_ = false;  // START_GAME was sent
     bool ended_ = false;    // decided or broken, until a second chance resumes it
     bool buttonsWired_ = false;

@@ -282,10 +282,9 @@ void GameUI::GuideFirstCooking() {
                 }
                 overlay->Append(Operation(batter->gameObject(), FingerPosition::Top_Right))
                     .OnComplete([self] {
-                        if (!self || self->guideWaitsCook_) return;
-                        self->guideWaitsCook_ = true;
-                        EventMgr::AddEventListener(EventType::WAIT_COOK_COMPLETE, self.Get(),
-                                                   &GameUI::WaitCookComplete);
+                        if (!self || !self->cookWait_.empty()) return;
+                        self->cookWait_.Listen(EventType::WAIT_COOK_COMPLETE, self.Get(),
+                                               &GameUI::WaitCookComplete);
                     });
             });
         });
@@ -293,27 +292,21 @@ void GameUI::GuideFirstCooking() {
 }
 
 void GameUI::WaitCookComplete() {
-    if (guideWaitsCook_)
-        EventMgr::RemoveEventListener(EventType::WAIT_COOK_COMPLETE, this, &GameUI::WaitCookComplete);
-    guideWaitsCook_ = false;
+    cookWait_.Clear();
     if (MechineBase* pan = FirstMachineOf(0)) pan->IsPause = true;
     if (GuidePopup* overlay = Overlay()) {
         for (engine::GameObject* target :
              {FirstMachine(0), SelectionAt(1) ? SelectionAt(1)->gameObject() : nullptr, FirstMachine(2)})
             if (target) overlay->Append(Operation(target, FingerPosition::Bottom_Right));
     }
-    if (!guideWaitsCustomer_) {
-        guideWaitsCustomer_ = true;
-        EventMgr::AddEventListener(EventType::WAIT_CUSTOMER_WAIT, this, &GameUI::WaitCustomerWait);
-    }
+    if (customerWait_.empty())
+        customerWait_.Listen(EventType::WAIT_CUSTOMER_WAIT, this, &GameUI::WaitCustomerWait);
     CustomerMgr* customers = _customerMgr.Get();
     if (customers && !customers->IsSpawning()) customers->StartSpawning();
 }
 
 void GameUI::WaitCustomerWait(engine::RectTransform*) {
-    if (guideWaitsCustomer_)
-        EventMgr::RemoveEventListener(EventType::WAIT_CUSTOMER_WAIT, this, &GameUI::WaitCustomerWait);
-    guideWaitsCustomer_ = false;
+    customerWait_.Clear();
     engine::Ref<GameUI> self(this);
     auto done = [self] {
         if (!self) return;

@@ -37,17 +37,14 @@ std::string HouseView::KeyText(int keys, int need) {
 
 void HouseView::Start() {
     if (anim) anim->SetActive(false);
-    EventMgr::AddEventListener(EventType::SHOW_LEVEL_POPUP, this, &HouseView::OnShowLevelPopup);
-    listening_ = true;
+    subs_.Listen(EventType::SHOW_LEVEL_POPUP, this, &HouseView::OnShowLevelPopup);
     if (engine::Image* image = HouseImage()) image->alphaHitTestMinimumThreshold = 0.5f;
     parent = Util::CurrentCanvas();
     ApplyLook();
 }
 
 void HouseView::OnDestroy() {
-    if (listening_)
-        EventMgr::RemoveEventListener(EventType::SHOW_LEVEL_POPUP, this, &HouseView::OnShowLevelPopup);
-    listening_ = false;
+    subs_.Clear();
 }
 
 engine::Image* HouseView::HouseImage() const {

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "MyFramework/EventMgr.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 
@@ -58,5 +59,5 @@ private:
     engine::GameObject* Open(const std::string& name, bool underCanvas);
 
     Look look_ = Look::Open;
-    bool listening_ = false;
+    EventMgr::Subscriptions subs_;
 };

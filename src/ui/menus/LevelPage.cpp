@@ -51,8 +51,7 @@ void LevelPage::Create() {
     if (created_) return;
     created_ = true;
     engine::Ref<LevelPage> self = this;
-    listening_ = true;
-    EventMgr::AddEventListener(EventType::ON_GET_REWARD, this, &LevelPage::OnGetRewardEvent);
+    subs_.Listen(EventType::ON_GET_REWARD, this, &LevelPage::OnGetRewardEvent);
     if (btn_Play) {
         btn_Play->gameObject()->rectTransform()->localScale = {0, 0, 1};
         btn_Play->onClick.AddListener([self] {
@@ -79,8 +78,7 @@ void LevelPage::Create() {
 }
 
 void LevelPage::OnDestroy() {
-    if (listening_)
-        EventMgr::RemoveEventListener(EventType::ON_GET_REWARD, this, &LevelPage::OnGetRewardEvent);
+    subs_.Clear();
 }
 
 void LevelPage::OnEnable() {

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "MyFramework/EventMgr.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/motion/Tween.h"
@@ -83,5 +84,5 @@ private:
     engine::tween::SequenceHandle btnAnim_;
     bool isSetPage_ = false;
     bool created_ = false;
-    bool listening_ = false;
+    EventMgr::Subscriptions subs_;
 };

@@ -84,8 +84,7 @@ LevelPage* LevelPopup::Page() const {
 }
 
 void LevelPopup::OnRegister() {
-    if (registered_) return;
-    registered_ = true;
+    if (!subs_.empty()) return;
     engine::Ref<LevelPopup> self = this;
     auto bind = [self](engine::Toggle* t, void (LevelPopup::*handler)(bool)) {
         if (t)
@@ -96,24 +95,17 @@ void LevelPopup::OnRegister() {
     bind(tog_Level.Get(), &LevelPopup::OnTogLevelValueChanged);
     bind(tog_Food.Get(), &LevelPopup::OnTogFoodValueChanged);
     bind(tog_Mechine.Get(), &LevelPopup::OnTogMechineValueChanged);
-    EventMgr::AddEventListener(EventType::LEVEL_OPEN_BOX, this, &LevelPopup::UnlockCurrentBox);
-    EventMgr::AddEventListener(EventType::REFRESH_FOOD, this, &LevelPopup::RefreshFoodScroll);
-    EventMgr::AddEventListener(EventType::REFRESH_MECHINE, this, &LevelPopup::RefreshMechineScroll);
-    EventMgr::AddEventListener(EventType::FIND_LEVEL, this, &LevelPopup::OnFindLevel);
-    EventMgr::AddEventListener(EventType::SHOW_HIDED_POPUP, this, &LevelPopup::ShowView);
+    subs_.Listen(EventType::LEVEL_OPEN_BOX, this, &LevelPopup::UnlockCurrentBox);
+    subs_.Listen(EventType::REFRESH_FOOD, this, &LevelPopup::RefreshFoodScroll);
+    subs_.Listen(EventType::REFRESH_MECHINE, this, &LevelPopup::RefreshMechineScroll);
+    subs_.Listen(EventType::FIND_LEVEL, this, &LevelPopup::OnFindLevel);
+    subs_.Listen(EventType::SHOW_HIDED_POPUP, this, &LevelPopup::ShowView);
 }
 
 void LevelPopup::OnRemove() {
     for (engine::Toggle* t : {tog_Level.Get(), tog_Food.Get(), tog_Mechine.Get()})
         if (t) t->onValueChanged.RemoveAllListeners();
-    if (registered_) {
-        EventMgr::RemoveEventListener(EventType::LEVEL_OPEN_BOX, this, &LevelPopup::UnlockCurrentBox);
-        EventMgr::RemoveEventListener(EventType::REFRESH_FOOD, this, &LevelPopup::RefreshFoodScroll);
-        EventMgr::RemoveEventListener(EventType::REFRESH_MECHINE, this, &LevelPopup::RefreshMechineScroll);
-        EventMgr::RemoveEventListener(EventType::FIND_LEVEL, this, &LevelPopup::OnFindLevel);
-        EventMgr::RemoveEventListener(EventType::SHOW_HIDED_POPUP, this, &LevelPopup::ShowView);
-        registered_ = false;
-    }
+    subs_.Clear();
     if (canShowDefault) EventMgr::TriggerEvent(EventType::TOP_SHOW_DEFAULT);
 }
 

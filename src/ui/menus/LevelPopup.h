@@ -165,5 +165,5 @@ private:
     void BoxGuide(int position, const std::string& text);
     void FreeBoostGuide(int boost);
     void RevealStep(int box, int position, size_t next, LevelList::Plan plan);
-    bool registered_ = false;
+    EventMgr::Subscriptions subs_;
 };

@@ -122,25 +122,15 @@ void MainPanel::Start() {
 
 void MainPanel::OnDestroy() {
     AudioMgr::Instance().StopMusic();
-    RemoveListeners();
+    subs_.Clear();
 }
 
 void MainPanel::AddListeners() {
-    if (listening_) return;
-    listening_ = true;
-    EventMgr::AddEventListener(EventType::REFRESH_ACCOUNT, this, &MainPanel::OnRefreshAccount);
-    EventMgr::AddEventListener(EventType::ON_GET_REWARD, this, &MainPanel::OnGetReward);
-    EventMgr::AddEventListener(EventType::REFRESH_BANK, this, &MainPanel::OnRefreshBank);
-    EventMgr::AddEventListener(EventType::CLICK_RESTAURANT, this, &MainPanel::OnClickRes);
-}
-
-void MainPanel::RemoveListeners() {
-    if (!listening_) return;
-    listening_ = false;
-    EventMgr::RemoveEventListener(EventType::REFRESH_ACCOUNT, this, &MainPanel::OnRefreshAccount);
-    EventMgr::RemoveEventListener(EventType::ON_GET_REWARD, this, &MainPanel::OnGetReward);
-    EventMgr::RemoveEventListener(EventType::REFRESH_BANK, this, &MainPanel::OnRefreshBank);
-    EventMgr::RemoveEventListener(EventType::CLICK_RESTAURANT, this, &MainPanel::OnClickRes);
+    if (!subs_.empty()) return;
+    subs_.Listen(EventType::REFRESH_ACCOUNT, this, &MainPanel::OnRefreshAccount);
+    subs_.Listen(EventType::ON_GET_REWARD, this, &MainPanel::OnGetReward);
+    subs_.Listen(EventType::REFRESH_BANK, this, &MainPanel::OnRefreshBank);
+    subs_.Listen(EventType::CLICK_RESTAURANT, this, &MainPanel::OnClickRes);
 }
 
 void MainPanel::OnRefreshAccount() {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "MyFramework/EventMgr.h"
 #include "engine/Component.h"
 #include "engine/Coroutine.h"
 #include "engine/Math.h"
@@ -153,7 +154,6 @@ private:
     void OnGetReward(RewardTable rewards, bool showTotal);
     void OnRefreshBank();
     void AddListeners();
-    void RemoveListeners();
 
     // Win flow (MainPanelWin.cpp).
     void ShowWaitingWin();
@@ -173,7 +173,7 @@ private:
     engine::Coroutine WaitForGoldPass(int level, int part);
 
     int progressLevel_ = 0;
-    bool listening_ = false;
+    EventMgr::Subscriptions subs_;
     std::optional<GuideRequest> lastGuide_;
     engine::Ref<engine::GameObject> bankPopup_;  // the last one the side button opened
 };

@@ -123,12 +123,12 @@ void PlayPopup::OnRegister() {
         b->onClick.AddListener([self] {
             if (self) self->OnPlayAdClick();
         });
-    EventMgr::AddEventListener(EventType::SHOW_HIDED_POPUP, this, &PlayPopup::ShowView);
+    subs_.Listen(EventType::SHOW_HIDED_POPUP, this, &PlayPopup::ShowView);
     EventMgr::TriggerEvent(EventType::TOP_HIDE_ALL);
 }
 
 void PlayPopup::OnRemove() {
-    EventMgr::RemoveEventListener(EventType::SHOW_HIDED_POPUP, this, &PlayPopup::ShowView);
+    subs_.Clear();
 }
 
 void PlayPopup::InitView() {

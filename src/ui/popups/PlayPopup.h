@@ -79,4 +79,5 @@ private:
     engine::Vector3 drumPos_{};
     engine::Vector3 drumScale_{1, 1, 1};
     int drumSibling_ = 0;
+    EventMgr::Subscriptions subs_;
 };

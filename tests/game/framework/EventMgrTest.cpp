@@ -413,6 +413,30 @@ TEST(EventMgrSubscriptions, ClearedOnDisableAndListeningAgainOnEnable) {
     EXPECT_EQ(EventMgr::ListenerCount(EventType::REFRESH_ACCOUNT), 1u);
 }
 
+// A torn-down tree is freed after all its OnDestroy ran, and one of them may still send.
+struct SendsOnDestroy : engine::Component {
+    void OnDestroy() override { EventMgr::TriggerEvent(EventType::ADD_TIME, 1); }
+};
+struct ClearsOnDestroy : Subscribed {
+    void OnDestroy() override { subs.Clear(); }
+};
+
+TEST(EventMgrSubscriptions, ClearedInOnDestroyNotHeardFromTheSameTeardown) {
+    CleanBus bus;
+    Harness h;
+    int calls = 0;
+    auto* root = engine::GameObject::Create("Panel");
+    root->AddComponent<ClearsOnDestroy>()->calls = &calls;
+    auto* child = engine::GameObject::Create("Popup");
+    child->SetParent(root);
+    child->AddComponent<SendsOnDestroy>();
+    h.Step();
+    engine::Destroy(root);
+    h.Step();
+    EXPECT_EQ(calls, 0);
+    EXPECT_FALSE(EventMgr::HasEntry(EventType::ADD_TIME));
+}
+
 TEST(EventMgrSubscriptions, PlainOwnerGoingOutOfScopeLeavesTheBusClean) {
     CleanBus bus;
     Log log;

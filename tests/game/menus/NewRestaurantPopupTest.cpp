@@ -21,6 +21,18 @@ class Unlock : public ::testing::Test, protected MenuRig {
 protected:
     static constexpr int kHouse1Keys = 15;  // the diner's key target opens the hot dog stand
 
+    // The keys won so far, with the diner's boxes they reached opened as play would have: a full box
+    // left shut opens on the diner's popup over the map instead.
+    void WonKeys(int keys) {
+        save().GameData.keyCount = keys;
+        auto diner = values().GetMapConfig(0);
+        ASSERT_TRUE(diner);
+        RestaurantData& record = save().GetRestaurantData(0, 0);
+        for (size_t b = 0; b < diner->boxes.size(); ++b)
+            if (keys >= diner->boxes[b].totalKeyCount) GrowToIndex(record.boxDataList, b).isBoxOpen = true;
+        record.isResBoxOpen = keys >= diner->totalKeyCount;
+    }
+
     HouseView* House(int total) {
         MainPanel* panel = engine::GameObject::FindInScenes("Canvas/MainPanel")->GetComponent<MainPanel>();
         return panel && panel->mapView() ? panel->mapView()->FindHouse(total) : nullptr;
@@ -29,6 +41,8 @@ protected:
     NewRestaurantPopup* TapHouse(int total) {
         if (!Open()) return nullptr;
         harness.StepSeconds(3);
+        EXPECT_EQ(engine::GameObject::FindInScenes("Canvas/RewardPopup(Clone)"), nullptr)
+            << "a box opened on the map's restaurant popup";
         if (auto* level = engine::GameObject::FindInScenes("Canvas/LevelPopup(Clone)"))
             engine::Destroy(level);
         harness.Step();
@@ -49,7 +63,7 @@ TEST_F(Unlock, KeysAgainstTheNeedPickTheButton) {
     for (Row r : {Row{kHouse1Keys - 1, false}, Row{kHouse1Keys, true}, Row{kHouse1Keys + 1, true}}) {
         SCOPED_TRACE(r.keys);
         Restart();
-        save().GameData.keyCount = r.keys;
+        WonKeys(r.keys);
         NewRestaurantPopup* popup = TapHouse(1);
         ASSERT_NE(popup, nullptr);
         EXPECT_EQ(hidden, 1);
@@ -69,7 +83,7 @@ TEST_F(Unlock, KeysAgainstTheNeedPickTheButton) {
 TEST_F(Unlock, AHouseFurtherOnSendsThePlayerToEarnKeys) {
     // Enough keys for the bakery's own target, yet the hot dog stand is still closed: opening here
     // would open the hot dog stand instead.
-    save().GameData.keyCount = 40;
+    WonKeys(40);
     NewRestaurantPopup* popup = TapHouse(2);
     ASSERT_NE(popup, nullptr);
     EXPECT_FALSE(Active(popup->btn_Open));
@@ -78,7 +92,7 @@ TEST_F(Unlock, AHouseFurtherOnSendsThePlayerToEarnKeys) {
 }
 
 TEST_F(Unlock, OpenSavesBeforeTheAnimationThenTheNewRestaurantsPopupOpens) {
-    save().GameData.keyCount = kHouse1Keys;
+    WonKeys(kHouse1Keys);
     NewRestaurantPopup* popup = TapHouse(1);
     ASSERT_NE(popup, nullptr);
     harness.StepSeconds(1);
@@ -99,7 +113,7 @@ TEST_F(Unlock, OpenSavesBeforeTheAnimationThenTheNewRestaurantsPopupOpens) {
 }
 
 TEST_F(Unlock, FindOpensTheCurrentRestaurantWithoutResettingTheBars) {
-    save().GameData.keyCount = 3;
+    WonKeys(3);
     NewRestaurantPopup* popup = TapHouse(1);
     ASSERT_NE(popup, nullptr);
     harness.StepSeconds(1);
