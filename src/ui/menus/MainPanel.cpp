@@ -1,5 +1,6 @@
 #include "ui/menus/MainPanel.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -43,6 +44,15 @@ GameManager& Gm() {
     return GameManager::Instance();
 }
 
+// Before the window's first layout the canvas may have no size (or an endless one from a zero-high
+// output); the ratios below would then turn the map and every house position into NaN, so such a
+// canvas counts as the reference screen.
+engine::Vector2 CanvasSize() {
+    const engine::Vector2 c = engine::Runtime::Current().canvasSize();
+    const bool usable = std::isfinite(c.x) && std::isfinite(c.y) && c.x > 0 && c.y > 0;
+    return usable ? c : engine::Vector2{1280, 720};
+}
+
 int ShownNumber(const engine::Text* text) {
     return text ? std::atoi(text->text.c_str()) : 0;
 }
@@ -77,7 +87,7 @@ void MainPanel::Awake() {
 
 // The opening: after creation, before the first frame.
 void MainPanel::Start() {
-    const engine::Vector2 canvas = engine::Runtime::Current().canvasSize();
+    const engine::Vector2 canvas = CanvasSize();
     const bool narrow = canvas.y / canvas.x > 0.5625f;
     scale = narrow ? canvas.x * 720 / (canvas.y * 1280) : 1.0f;
     if (narrow) {
@@ -174,7 +184,7 @@ engine::GameObject* MainPanel::LoadMap() {
     if (text_Coins)
         text_Coins->SetText(
             std::to_string(gm.SaveManager().AccountData.GetCoins(gm.GlobalValues().SelectMap)));
-    const engine::Vector2 canvas = engine::Runtime::Current().canvasSize();
+    const engine::Vector2 canvas = CanvasSize();
     if (canvas.y / canvas.x > 0.5625f)
         map->rectTransform()->localScale = {scale, scale, 1};
     else

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "MyFramework/EventMgr.h"
@@ -193,6 +194,25 @@ TEST_F(Houses, TheFirstTutorialPointsAtTheCurrentRestaurantAndReplacesTheQueue) 
     EXPECT_FLOAT_EQ(step->ringPosition.y, at.y + 0.35f * MainPanel::kWorldUnit);
     EXPECT_TRUE(shown.empty());
     EXPECT_EQ(engine::GameObject::FindInScenes("Canvas/MainPanel/Mask"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// A window not laid out yet reports no canvas: the map still opens on finite house positions.
+TEST_F(Houses, AMapOpenedBeforeTheCanvasHasASizeKeepsItsHousesOnScreen) {
+    SetProgressLevel(1);
+    harness.runtime().SetCanvasSize({0, 0});
+    MainPanel* panel = Open();
+    ASSERT_NE(panel, nullptr);
+    harness.runtime().SetCanvasSize({1280, 720});
+    harness.StepSeconds(1);
+    const auto at = House(0)->gameObject()->rectTransform()->position();
+    EXPECT_TRUE(std::isfinite(at.x) && std::isfinite(at.y)) << at.x << ", " << at.y;
+    const auto* step = panel->lastGuide();
+    ASSERT_NE(step, nullptr);
+    EXPECT_TRUE(std::isfinite(step->ringPosition.x) && std::isfinite(step->ringPosition.y));
 }
 
 }  // namespace

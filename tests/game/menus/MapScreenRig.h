@@ -22,6 +22,7 @@
 #include "state/SaveManager.h"
 #include "state/config/MapConfig.h"
 #include "state/save/RecordLists.h"
+#include "support/GameTexts.h"
 #include "ui/menus/MainPanel.h"
 #include "ui/menus/MapView.h"
 
@@ -57,6 +58,8 @@ public:
         if (fresh) std::filesystem::remove_all(harness.dataDir() / "Save");
         gm.services().loadScene = [](const std::string&) {};
         gm.Init();
+        // The map's texts are checked in English, on the tables an earlier suite may have swapped.
+        testsupport::GameTexts::Use("English");
     }
 
     void CloseScene() {
