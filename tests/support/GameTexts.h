@@ -1,6 +1,8 @@
 #pragma once
+#include <fstream>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 
 #include "MyFramework/AssetLocalizationSource.h"
@@ -21,8 +23,13 @@ public:
         LocalizationMgr::Instance().Initialize(std::make_shared<GameTexts>(language));
     }
 
+    // From the source tree, whatever asset folder the case runs on.
     std::optional<std::string> LoadTextTable(const std::string& language) override {
-        return assets_.LoadTextTable(language);
+        std::ifstream in(HOTPLATE_SOURCE_DIR "/assets/language/" + language + ".txt");
+        if (!in) return std::nullopt;
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
     }
     std::string LoadFont(const std::string& fontName) override { return assets_.LoadFont(fontName); }
     std::shared_ptr<const engine::Sprite> LoadSprite(const std::string& bundle,
