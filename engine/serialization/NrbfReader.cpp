@@ -426,16 +426,15 @@ private:
         obj->library = meta->library;
         obj->isSystem = meta->isSystem;
         obj->isValueType = inlineValue;
-        obj->members.resize(meta->names.size());
+        // Reserved up front: fixups keep pointers to the member values.
+        obj->members.reserve(meta->names.size());
         Entry& e = objects_[id];
         e.cls = obj;
         e.edges.reserve(meta->references);
         e.cost = cost;
         if (owner != 0) objects_[owner].edges.push_back(id);
         for (size_t i = 0; i < meta->names.size(); ++i) {
-            Member& m = obj->members[i];
-            m.name = meta->names[i];
-            m.type = meta->types[i];
+            Member& m = obj->members.emplace_back(meta->names[i], meta->types[i], Value{});
             if (!MemberValue(m.type, m.value, id, depth)) return false;
         }
         slot = std::move(obj);

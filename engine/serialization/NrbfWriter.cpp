@@ -1,6 +1,7 @@
 #include "engine/serialization/NrbfWriter.h"
 
 #include <bit>
+#include <cstring>
 #include <deque>
 #include <unordered_map>
 
@@ -57,7 +58,14 @@ private:
         uint8_t b[sizeof(U)];
         for (size_t i = 0; i < sizeof(U); ++i)
             b[i] = static_cast<uint8_t>(static_cast<uint64_t>(v) >> (8 * i));
-        out_.insert(out_.end(), b, b + sizeof(U));
+        Append(b, sizeof(U));
+    }
+    // Bytes straight into the reserved buffer, without the range insert's general path.
+    void Append(const void* p, size_t n) {
+        if (n == 0) return;
+        const size_t at = out_.size();
+        out_.resize(at + n);
+        std::memcpy(out_.data() + at, p, n);
     }
     void String(std::string_view s) {
         auto len = static_cast<uint32_t>(s.size());
@@ -66,7 +74,7 @@ private:
             len >>= 7;
         }
         U8(static_cast<uint8_t>(len));
-        out_.insert(out_.end(), s.begin(), s.end());
+        Append(s.data(), s.size());
     }
 
     // The runtime's id generator: one counter, bumped on every lookup except a repeat of the object
