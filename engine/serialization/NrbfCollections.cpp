@@ -132,7 +132,7 @@ ClassPtr MakeList(const TypeSpec& element, std::vector<Value> items, std::string
     ClassPtr list = MakeSystemClass(ListTypeName(element, library));
     TypeSpec arrayType = TypeSpec::ArrayOf(element);
     if (arrayType.kind == BinaryType::Class && arrayType.library.empty())
-        arrayType.library = std::string(library);
+        arrayType.library = detail::StoredLibrary(library);
     list->Add("_items", std::move(arrayType), std::move(array))
         .Add("_size", TypeSpec::Primitive(PrimitiveType::Int32), size)
         .Add("_version", TypeSpec::Primitive(PrimitiveType::Int32), l.version);
@@ -203,9 +203,10 @@ ClassPtr MakeDictionary(const TypeSpec& key, const TypeSpec& value,
 
     TypeSpec keyType = key;
     TypeSpec valueType = value;
-    if (keyType.kind == BinaryType::Class && keyType.library.empty()) keyType.library = std::string(library);
+    if (keyType.kind == BinaryType::Class && keyType.library.empty())
+        keyType.library = detail::StoredLibrary(library);
     if (valueType.kind == BinaryType::Class && valueType.library.empty())
-        valueType.library = std::string(library);
+        valueType.library = detail::StoredLibrary(library);
 
     ClassPtr dict = MakeSystemClass(DictionaryTypeName(key, value, library));
     dict->Add("Version", TypeSpec::Primitive(PrimitiveType::Int32), l.version)

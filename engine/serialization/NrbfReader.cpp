@@ -17,6 +17,8 @@ struct ClassMeta {
     bool isSystem = false;
     std::vector<std::string> names;
     std::vector<TypeSpec> types;
+    size_t libraryBytes = 0;  // the name as the stream has it, for the decoded size
+    size_t references = 0;    // members that are not primitives: each may add an edge
 };
 
 // What a reference may point at, from the declared type of the slot.
@@ -54,6 +56,11 @@ private:
         bool isString = false;
         size_t cost = 0;  // what the object itself takes once decoded
         std::vector<int32_t> edges;
+        // Memos of Resolve's walks, kept here rather than in tables of their own.
+        size_t height = 0;  // 0 while on the current path
+        size_t expanded = 0;
+        bool visited = false;
+        bool expandedKnown = false;
     };
     struct Fixup {
         Value* slot;
@@ -288,10 +295,15 @@ private:
         return true;
     }
 
-    bool LibraryName(int32_t id, std::string& out) {
+    bool LibraryName(int32_t id, std::string& out, size_t* bytes = nullptr) {
         auto it = libraries_.find(id);
         if (it == libraries_.end()) return Fail("unknown library id " + std::to_string(id));
-        out = it->second;
+        if (bytes) *bytes = it->second.size();
+        // The default library is stored empty, as the builders store it.
+        if (it->second == kDefaultLibrary)
+            out.clear();
+        else
+            out = it->second;
         return true;
     }
 
@@ -396,14 +408,15 @@ private:
             }
             if (!m->isSystem) {
                 int32_t lib;
-                if (!I32(lib) || !LibraryName(lib, m->library)) return false;
+                if (!I32(lib) || !LibraryName(lib, m->library, &m->libraryBytes)) return false;
             }
+            for (const TypeSpec& t : m->types) m->references += t.kind != BinaryType::Primitive;
             meta = m;
         }
         if (!NewId(id)) return false;
         if (kind != kRecordClassWithId) metadata_.emplace(id, meta);
         if (meta->names.size() > Left()) return Fail("member count exceeds the bytes left");
-        size_t cost = sizeof(ClassObject) + meta->name.size() + meta->library.size() +
+        size_t cost = sizeof(ClassObject) + meta->name.size() + meta->libraryBytes +
                       meta->names.size() * sizeof(Member);
         for (const std::string& n : meta->names) cost += n.size();
         if (!Charge(cost)) return false;
@@ -413,15 +426,15 @@ private:
         obj->library = meta->library;
         obj->isSystem = meta->isSystem;
         obj->isValueType = inlineValue;
-        obj->members.resize(meta->names.size());
+        // Reserved up front: fixups keep pointers to the member values.
+        obj->members.reserve(meta->names.size());
         Entry& e = objects_[id];
         e.cls = obj;
+        e.edges.reserve(meta->references);
         e.cost = cost;
         if (owner != 0) objects_[owner].edges.push_back(id);
         for (size_t i = 0; i < meta->names.size(); ++i) {
-            Member& m = obj->members[i];
-            m.name = meta->names[i];
-            m.type = meta->types[i];
+            Member& m = obj->members.emplace_back(meta->names[i], meta->types[i], Value{});
             if (!MemberValue(m.type, m.value, id, depth)) return false;
         }
         slot = std::move(obj);
@@ -573,6 +586,8 @@ private:
         const size_t cost = sizeof(ArrayObject) + static_cast<size_t>(total) * sizeof(Value);
         if (!Charge(cost)) return false;
         objects_[id].arr = arr;
+        if (arr->element.kind != BinaryType::Primitive)
+            objects_[id].edges.reserve(static_cast<size_t>(total));
         objects_[id].cost = cost;
         if (owner != 0) objects_[owner].edges.push_back(id);
         arr->elements.resize(static_cast<size_t>(total));
@@ -623,15 +638,11 @@ private:
                 return Fail("reference " + std::to_string(f.target) + " to an object of the wrong kind");
             }
         }
-        std::unordered_map<int32_t, size_t> height;  // 0 while on the current path
-        height.reserve(objects_.size());
-        for (const auto& [id, entry] : objects_) {
-            if (!Visit(id, 1, height)) return false;
+        for (auto& [id, entry] : objects_) {
+            if (!Visit(id, entry, 1)) return false;
         }
         // Readers of the values expand a shared object at each of its uses.
-        std::unordered_map<int32_t, size_t> expanded;
-        expanded.reserve(objects_.size());
-        expanded_ = Expanded(rootId, expanded);
+        expanded_ = Expanded(root->second);
         if (expanded_ > budget_)
             return Fail("the object graph expands to more than " + std::to_string(budget_) + " bytes");
         for (const Fixup& f : fixups_) {
@@ -657,37 +668,37 @@ private:
 
     // Bytes of the tree below id with every reference expanded, memoised (the graph is acyclic by
     // now); saturates just past the budget.
-    size_t Expanded(int32_t id, std::unordered_map<int32_t, size_t>& memo) {
-        if (auto it = memo.find(id); it != memo.end()) return it->second;
-        const Entry& e = objects_.find(id)->second;
+    size_t Expanded(Entry& e) {
+        if (e.expandedKnown) return e.expanded;
         size_t total = e.cost;
         for (int32_t child : e.edges) {
-            total += std::min(Expanded(child, memo), budget_ + 1);
+            total += std::min(Expanded(objects_.find(child)->second), budget_ + 1);
             if (total > budget_) {
                 total = budget_ + 1;
                 break;
             }
         }
-        memo.emplace(id, total);
+        e.expanded = total;
+        e.expandedKnown = true;
         return total;
     }
 
     // Height of the object below id, memoised; fails on a cycle or a chain longer than the limit.
-    bool Visit(int32_t id, size_t depth, std::unordered_map<int32_t, size_t>& height) {
-        auto [it, fresh] = height.try_emplace(id, 0);
-        if (!fresh) {
-            if (it->second == 0) return Fail("reference cycle through id " + std::to_string(id));
-            if (depth - 1 + it->second > limits_.maxDepth) return Fail("object graph too deep");
+    bool Visit(int32_t id, Entry& e, size_t depth) {
+        if (e.visited) {
+            if (e.height == 0) return Fail("reference cycle through id " + std::to_string(id));
+            if (depth - 1 + e.height > limits_.maxDepth) return Fail("object graph too deep");
             return true;
         }
+        e.visited = true;
         if (depth > limits_.maxDepth) return Fail("object graph too deep");
         size_t h = 1;
-        const Entry& e = objects_.find(id)->second;
         for (int32_t child : e.edges) {
-            if (!Visit(child, depth + 1, height)) return false;
-            h = std::max(h, 1 + height.find(child)->second);
+            Entry& c = objects_.find(child)->second;
+            if (!Visit(child, c, depth + 1)) return false;
+            h = std::max(h, 1 + c.height);
         }
-        height.find(id)->second = h;
+        e.height = h;
         return true;
     }
 

@@ -149,7 +149,7 @@ ClassObject& ClassObject::Add(std::string memberName, TypeSpec type, Value value
 ClassPtr MakeClass(std::string name, std::string_view library) {
     auto c = std::make_shared<ClassObject>();
     c->name = std::move(name);
-    c->library = std::string(library);
+    c->library = detail::StoredLibrary(library);
     return c;
 }
 

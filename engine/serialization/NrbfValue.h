@@ -41,6 +41,14 @@ enum class PrimitiveType : uint8_t {
     String = 18,
 };
 
+namespace detail {
+// The default library is kept as the empty string it stands for: a save names it on every class
+// and member, and a copy of the long name per use is most of what building a graph allocates.
+inline std::string StoredLibrary(std::string_view library) {
+    return library == kDefaultLibrary ? std::string() : std::string(library);
+}
+}  // namespace detail
+
 // How a member or array element is declared.
 enum class BinaryType : uint8_t {
     Primitive = 0,
@@ -83,7 +91,7 @@ struct TypeSpec {
     BinaryType kind = BinaryType::Object;
     PrimitiveType primitive = PrimitiveType::None;  // Primitive and PrimitiveArray
     std::string className;                          // SystemClass and Class
-    std::string library;                            // Class only; empty = the writer's default library
+    std::string library;                            // Class only; empty = the default library
 
     static TypeSpec Primitive(PrimitiveType p) { return {BinaryType::Primitive, p, {}, {}}; }
     static TypeSpec String() { return {BinaryType::String, PrimitiveType::None, {}, {}}; }
@@ -92,7 +100,7 @@ struct TypeSpec {
         return {BinaryType::SystemClass, PrimitiveType::None, std::move(name), {}};
     }
     static TypeSpec Class(std::string name, std::string_view library = kDefaultLibrary) {
-        return {BinaryType::Class, PrimitiveType::None, std::move(name), std::string(library)};
+        return {BinaryType::Class, PrimitiveType::None, std::move(name), detail::StoredLibrary(library)};
     }
     // The declared type of a one-dimensional array of `element` (T[]).
     static TypeSpec ArrayOf(const TypeSpec& element);
@@ -127,7 +135,7 @@ struct Member {
 
 struct ClassObject {
     std::string name;     // full type name: "Sub", "System.Collections.Generic.List`1[[...]]"
-    std::string library;  // user classes; empty = the writer's default library
+    std::string library;  // user classes; empty = the default library
     bool isSystem = false;
     bool isValueType = false;  // written inline where used, as the runtime does with structs
     // The runtime's one instance of its type (a default comparer): all objects so marked with the

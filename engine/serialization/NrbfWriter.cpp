@@ -1,6 +1,7 @@
 #include "engine/serialization/NrbfWriter.h"
 
 #include <bit>
+#include <cstring>
 #include <deque>
 #include <unordered_map>
 
@@ -22,7 +23,10 @@ using StringMap = std::unordered_map<std::string, V, StringHash, std::equal_to<>
 
 class Writer {
 public:
-    explicit Writer(const WriterOptions& options) : options_(options) { out_.reserve(16u << 10); }
+    explicit Writer(const WriterOptions& options) : options_(options) {
+        out_.reserve(16u << 10);
+        ids_.reserve(256);
+    }
 
     EncodeResult Run(const Value& root) {
         EncodeResult result;
@@ -35,9 +39,10 @@ public:
     }
 
 private:
+    // The graph outlives the call, so the queue holds plain pointers into it.
     struct Pending {
-        ClassPtr cls;
-        ArrayPtr arr;
+        const ClassObject* cls;
+        const ArrayObject* arr;
         int32_t id;
     };
 
@@ -53,7 +58,14 @@ private:
         uint8_t b[sizeof(U)];
         for (size_t i = 0; i < sizeof(U); ++i)
             b[i] = static_cast<uint8_t>(static_cast<uint64_t>(v) >> (8 * i));
-        out_.insert(out_.end(), b, b + sizeof(U));
+        Append(b, sizeof(U));
+    }
+    // Bytes straight into the reserved buffer, without the range insert's general path.
+    void Append(const void* p, size_t n) {
+        if (n == 0) return;
+        const size_t at = out_.size();
+        out_.resize(at + n);
+        std::memcpy(out_.data() + at, p, n);
     }
     void String(std::string_view s) {
         auto len = static_cast<uint32_t>(s.size());
@@ -62,7 +74,7 @@ private:
             len >>= 7;
         }
         U8(static_cast<uint8_t>(len));
-        out_.insert(out_.end(), s.begin(), s.end());
+        Append(s.data(), s.size());
     }
 
     // The runtime's id generator: one counter, bumped on every lookup except a repeat of the object
@@ -89,6 +101,14 @@ private:
 
     const std::string& LibraryOf(const std::string& library) const {
         return library.empty() ? options_.defaultLibrary : library;
+    }
+
+    // A library as a signature holds it: the default one as a marker instead of its long name.
+    void SignatureLibrary(std::string& sig, const std::string& library) const {
+        if (library.empty() || library == options_.defaultLibrary)
+            sig += '\1';
+        else
+            sig += library;
     }
 
     int32_t LibraryId(const std::string& library) {
@@ -126,7 +146,7 @@ private:
             return false;
         }
         while (!queue_.empty()) {
-            Pending p = std::move(queue_.front());
+            const Pending p = queue_.front();
             queue_.pop_front();
             if (p.cls ? !Class(*p.cls, p.id, 0) : !Array(*p.arr, p.id)) return false;
         }
@@ -148,9 +168,9 @@ private:
         sig.assign(c.name);
         sig += '\0';
         if (c.isSystem)
-            sig += '\1';
+            sig += '\2';
         else
-            sig += LibraryOf(c.library);
+            SignatureLibrary(sig, c.library);
         for (const Member& m : c.members) {
             sig += '\0';
             sig += m.name;
@@ -160,7 +180,7 @@ private:
             sig += m.type.className;
             if (m.type.kind == BinaryType::Class) {
                 sig += '\0';
-                sig += LibraryOf(m.type.library);
+                SignatureLibrary(sig, m.type.library);
             }
         }
         return sig;
@@ -299,7 +319,7 @@ private:
         sig += static_cast<char>(a->element.primitive);
         sig += a->element.className;
         sig += '\0';
-        sig += LibraryOf(a->element.library);
+        SignatureLibrary(sig, a->element.library);
         auto it = sharedEmpty_.find(std::string_view(sig));
         if (it == sharedEmpty_.end()) it = sharedEmpty_.emplace(sig, a.get()).first;
         return it->second;
@@ -331,7 +351,7 @@ private:
             const void* key = c->get();
             if ((*c)->singleton) key = singletons_.try_emplace((*c)->name, key).first->second;
             const int32_t id = GetId(key, isNew);
-            if (isNew) queue_.push_back({*c, nullptr, id});
+            if (isNew) queue_.push_back({c->get(), nullptr, id});
             U8(kRecordMemberReference);
             I32(id);
             return true;
@@ -340,7 +360,7 @@ private:
             if (t.kind == BinaryType::String) return Fail(where() + ": array where a string is declared");
             bool isNew;
             const int32_t id = GetId(ArrayKey(*a), isNew);
-            if (isNew) queue_.push_back({nullptr, *a, id});
+            if (isNew) queue_.push_back({nullptr, a->get(), id});
             U8(kRecordMemberReference);
             I32(id);
             return true;
