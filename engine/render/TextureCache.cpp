@@ -3,7 +3,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "engine/Log.h"
 #include "engine/render/Renderer.h"
@@ -12,6 +15,7 @@ namespace engine {
 namespace {
 
 constexpr int64_t kKeepFrames = 120;
+constexpr int64_t kTransientFrames = 2;
 constexpr int kChurnSizes = 4;        // new sizes of one file within...
 constexpr int64_t kChurnWindow = 30;  // ...this many frames mean it is animating
 constexpr int64_t kCoarseFrames = 120;
@@ -59,6 +63,38 @@ TextureCache::~TextureCache() {
 void TextureCache::Clear() {
     textures_.clear();
     churn_.clear();
+    bytes_ = 0;
+    transients_ = 0;
+}
+
+void TextureCache::Keep(const std::string& key, std::shared_ptr<Texture> tex, bool sized, bool transient) {
+    size_t bytes = 0;
+    if (tex) {
+        bytes = static_cast<size_t>(tex->width()) * static_cast<size_t>(tex->height()) * 4;
+        if (tex->pixels()) bytes *= 2;
+    }
+    // A failed load is remembered too, so a missing file logs once.
+    textures_[key] = {std::move(tex), frame_, sized, transient, bytes};
+    bytes_ += bytes;
+    transients_ += transient;
+    if (bytes_ > budgetBytes) FitBudget();
+}
+
+void TextureCache::Drop(std::unordered_map<std::string, Entry>::iterator it) {
+    bytes_ -= it->second.bytes;
+    transients_ -= it->second.transient;
+    textures_.erase(it);
+}
+
+void TextureCache::FitBudget() {
+    std::vector<std::pair<int64_t, std::string>> old;
+    for (const auto& [key, e] : textures_)
+        if (e.lastUsed < frame_ && e.bytes > 0) old.emplace_back(e.lastUsed, key);
+    std::sort(old.begin(), old.end());
+    for (const auto& [used, key] : old) {
+        if (bytes_ <= budgetBytes) break;
+        Drop(textures_.find(key));
+    }
 }
 
 void TextureCache::ClearNatives() {
@@ -146,8 +182,7 @@ std::shared_ptr<Texture> TextureCache::Get(const std::string& path, int pw, int 
         tex = renderer_.CreateTexture(s);
         SDL_FreeSurface(s);
     }
-    // A failed load is remembered too, so a missing file logs once.
-    textures_[key] = {tex, frame_, svg};
+    Keep(key, tex, svg, svg && Animating(path));
     return tex;
 }
 
@@ -203,16 +238,27 @@ std::shared_ptr<Texture> TextureCache::GetSliced(const std::string& path, Vector
         }
         SDL_FreeSurface(src);
     }
-    textures_[key] = {tex, frame_, true};
+    Keep(key, tex, true, Animating(path));
     return tex;
+}
+
+bool TextureCache::Animating(const std::string& path) const {
+    auto it = churn_.find(path);
+    return it != churn_.end() && it->second.coarseUntil >= frame_;
 }
 
 void TextureCache::EndFrame() {
     ++frame_;
-    if (frame_ % 30 != 0) return;
-    std::erase_if(textures_, [&](const auto& kv) {
-        return kv.second.sized && frame_ - kv.second.lastUsed > kKeepFrames;
-    });
+    const bool sweep = frame_ % 30 == 0;
+    if (!sweep && transients_ == 0) return;
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        const Entry& e = it->second;
+        const int64_t idle = frame_ - e.lastUsed;
+        if ((e.transient && idle > kTransientFrames) || (sweep && e.sized && idle > kKeepFrames))
+            Drop(it++);
+        else
+            ++it;
+    }
 }
 
 }  // namespace engine

@@ -16,7 +16,9 @@ class Texture;
 // Image files turned into textures of one renderer. PNGs load once; SVGs are rasterised at the
 // exact pixel size they are drawn, so the software renderer copies them without scaling. A file
 // drawn at ever-changing sizes (a scale tween) switches to coarser raster steps for a while
-// instead of rasterising every frame. Sizes not drawn for a while are dropped.
+// instead of rasterising every frame; those in-between rasters go as soon as the next size is
+// drawn. Sizes not drawn for a while are dropped, and past a byte budget the least recently drawn
+// go first, so the rasters of screens left behind never pile up.
 class TextureCache {
 public:
     explicit TextureCache(Renderer& renderer) : renderer_(renderer) {}
@@ -43,6 +45,10 @@ public:
     void EndFrame();
     void Clear();
     size_t textureCount() const { return textures_.size(); }
+    // Bytes of pixels held (both copies where the headless backend keeps its own).
+    size_t bytes() const { return bytes_; }
+    // Past this, rasters not drawn in the current frame are dropped, oldest first.
+    size_t budgetBytes = size_t{64} << 20;
     // Rasterisations so far (tests check that the cache hits).
     int loads() const { return loads_; }
 
@@ -55,7 +61,9 @@ private:
     struct Entry {
         std::shared_ptr<Texture> texture;
         int64_t lastUsed = 0;
-        bool sized = false;  // one of several rasters of a file, dropped when unused
+        bool sized = false;      // one of several rasters of a file, dropped when unused
+        bool transient = false;  // a step of a size tween: dropped once the next frame passes it by
+        size_t bytes = 0;
     };
     struct Churn {
         int64_t windowStart = 0;
@@ -66,12 +74,18 @@ private:
     // Rounds a requested size when the file is being drawn at changing sizes.
     void Snap(const std::string& path, int& w, int& h);
     SDL_Surface* Raster(const std::string& path, int w, int h);
+    void Keep(const std::string& key, std::shared_ptr<Texture> tex, bool sized, bool transient);
+    void Drop(std::unordered_map<std::string, Entry>::iterator it);
+    void FitBudget();
+    bool Animating(const std::string& path) const;
 
     Renderer& renderer_;
     std::unordered_map<std::string, Entry> textures_;
     std::unordered_map<std::string, Churn> churn_;
     int64_t frame_ = 0;
     int loads_ = 0;
+    size_t bytes_ = 0;
+    int transients_ = 0;
 };
 
 }  // namespace engine

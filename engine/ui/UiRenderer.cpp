@@ -43,7 +43,12 @@ void UiRenderer::RenderFrame() {
     runtime_.SetCanvasSize(renderer_.canvasSize());
     std::vector<GameObject*> roots = UiTree::Roots();
     UiTree::Layout(roots);
-    if (drawOnlyForScreenshots && screenshot_.empty()) return;
+    if (drawOnlyForScreenshots && screenshot_.empty()) {
+        // The caches age by frames, not by pictures: rasters of a screen left behind still go.
+        textures_->EndFrame();
+        texts_->EndFrame();
+        return;
+    }
     renderer_.BeginFrame(clearColor);
     DrawContext base;
     base.renderer = &renderer_;

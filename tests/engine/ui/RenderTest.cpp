@@ -193,6 +193,46 @@ TEST(RenderSprites, SvgRastersAreCachedPerDrawnSize) {
     EXPECT_EQ(img->rectTransform()->sizeDelta, (Vector2{100, 100}));
 }
 
+TEST(RenderSprites, TweenStepsGoOnceDrawnPast) {
+    Harness h;
+    HeadlessUi ui(h.runtime());
+    Image* img = Box("Icon", uitest::CanvasRoot(), {0, 0, 100, 100})->AddComponent<Image>();
+    img->sprite = SvgSprite("left_half.svg", {100, 100});
+    TextureCache& cache = ui.ui().textures();
+    h.Step();
+    for (int i = 1; i <= 30; ++i) {
+        img->rectTransform()->sizeDelta = {100 + 10.0f * static_cast<float>(i),
+                                           100 + 10.0f * static_cast<float>(i)};
+        h.Step();
+    }
+    h.Step(3);
+    // The first few sizes came before the tween was recognised; of the coarse steps only the
+    // one on screen is left.
+    EXPECT_GT(cache.loads(), 10);
+    EXPECT_LE(cache.textureCount(), 5u);
+}
+
+TEST(RenderSprites, PastTheBudgetRastersNotOnScreenGoFirst) {
+    Harness h;
+    HeadlessUi ui(h.runtime());
+    GameObject* root = uitest::CanvasRoot();
+    Image* a = Box("A", root, {0, 0, 100, 100})->AddComponent<Image>();
+    a->sprite = SvgSprite("left_half.svg", {100, 100});
+    Image* b = Box("B", root, {200, 0, 100, 100})->AddComponent<Image>();
+    b->sprite = SvgSprite("panel.svg", {100, 100});
+    TextureCache& cache = ui.ui().textures();
+    cache.budgetBytes = 1;  // everything is over it
+    h.Step();
+    // Both are on screen: over the budget, but nothing drawn this frame goes.
+    EXPECT_EQ(cache.textureCount(), 2u);
+    a->gameObject()->SetActive(false);
+    b->rectTransform()->sizeDelta = {150, 150};
+    h.Step();
+    // The new raster of B pushes out A and B's old size, which were not drawn this frame.
+    EXPECT_EQ(cache.textureCount(), 1u);
+    EXPECT_GT(cache.bytes(), 0u);
+}
+
 TEST(RenderSprites, MissingFileDrawsNothingAndLogsOnce) {
     Harness h;
     HeadlessUi ui(h.runtime());
