@@ -47,6 +47,12 @@ public:
     template <class T>
     T* GetComponent() const;
 
+    // The layout passes run before every frame over the whole tree: sizes bottom-up, then
+    // placement top-down. Only layout components override them; a virtual call per component is
+    // far cheaper than looking every node's components up by type each frame.
+    virtual void LayoutSize() {}
+    virtual void LayoutPlace() {}
+
 protected:
     virtual void Awake() {}
     virtual void OnEnable() {}

@@ -33,6 +33,9 @@ public:
     // Size the group wants for its children (measured before placing).
     virtual Vector2 PreferredSize() const = 0;
     virtual void SetLayout() = 0;
+    void LayoutPlace() override {
+        if (enabled()) SetLayout();
+    }
 
 protected:
     std::vector<RectTransform*> LayoutChildren() const;
@@ -107,6 +110,9 @@ public:
     const char* TypeName() const override { return "ContentSizeFitter"; }
     std::unique_ptr<Component> Clone() const override { return CloneAs(*this); }
     void Fit();
+    void LayoutSize() override {
+        if (enabled()) Fit();
+    }
 };
 
 // Preferred size of an object for layout: LayoutElement overrides, then a layout group, then a

@@ -126,14 +126,14 @@ void DrawNode(GameObject* go, const DrawContext& parent) {
 void LayoutSizes(GameObject* go) {
     if (!go->activeInHierarchy()) return;
     for (size_t i = 0; i < go->childCount(); ++i) LayoutSizes(go->GetChild(i));
-    if (auto* f = go->GetComponent<ContentSizeFitter>(); f && f->enabled()) f->Fit();
+    for (auto& c : go->components())
+        if (!c->IsDestroyed()) c->LayoutSize();
 }
 
 void LayoutPlace(GameObject* go) {
     if (!go->activeInHierarchy()) return;
     for (auto& c : go->components())
-        if (auto* g = dynamic_cast<LayoutGroup*>(c.get()); g && g->enabled() && !g->IsDestroyed())
-            g->SetLayout();
+        if (!c->IsDestroyed()) c->LayoutPlace();
     for (size_t i = 0; i < go->childCount(); ++i) LayoutPlace(go->GetChild(i));
 }
 
