@@ -77,6 +77,18 @@ tw::SequenceHandle Util::PopupButton(engine::RectTransform* button, float delay,
     return seq;
 }
 
+tw::SequenceHandle Util::PopButtonQuick(engine::RectTransform* button, float delay,
+                                        std::function<void()> onComplete) {
+    auto seq = tw::Sequence()
+                   .Append(tw::DOScale(button, 1.1f, 0.2f).SetEase(engine::tween::Ease::OutSine))
+                   .Append(tw::DOScale(button, 0.9f, 0.1f).SetEase(engine::tween::Ease::InSine))
+                   .Append(tw::DOScale(button, 1.0f, 0.05f))
+                   .SetDelay(delay)
+                   .SetTarget(button);
+    if (onComplete) seq.OnComplete(std::move(onComplete));
+    return seq;
+}
+
 tw::SequenceHandle Util::PopupBar(engine::RectTransform* bar, float delay, std::function<void()> onComplete) {
     auto seq = tw::Sequence()
                    .Append(tw::DOScale(bar, 1.05f, 0.4f))

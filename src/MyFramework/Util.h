@@ -30,6 +30,9 @@ public:
     // sets the starting scale.
     static engine::tween::SequenceHandle PopupButton(engine::RectTransform* button, float delay,
                                                      std::function<void()> oncomplete = nullptr);
+    // The quicker pop of a popup's buttons: 1.1, 0.9, 1 (0.35 s) after delay, then onComplete.
+    static engine::tween::SequenceHandle PopButtonQuick(engine::RectTransform* button, float delay = 0,
+                                                        std::function<void()> onComplete = nullptr);
     // A bar swells once after delay: 1.05 then 1 (0.5 s, sine in-out over the whole), then onComplete.
     static engine::tween::SequenceHandle PopupBar(engine::RectTransform* bar, float delay,
                                                   std::function<void()> onComplete = nullptr);

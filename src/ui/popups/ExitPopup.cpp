@@ -36,12 +36,7 @@ void ExitPopup::InitView() {
         if (!self) return;
         for (engine::Button* b : {self->btn_Quit.Get(), self->btn_Continue.Get()}) {
             if (!b) continue;
-            engine::RectTransform* rt = b->rectTransform();
-            tw::Sequence()
-                .Append(tw::DOScale(rt, 1.1f, 0.2f).SetEase(tw::Ease::OutSine))
-                .Append(tw::DOScale(rt, 0.9f, 0.1f).SetEase(tw::Ease::InSine))
-                .Append(tw::DOScale(rt, 1.0f, 0.05f))
-                .SetTarget(self.Get());
+            Util::PopButtonQuick(b->rectTransform());
         }
         if (engine::GameObject* p = self->particle.Get())
             for (engine::ParticleSystem* ps : p->GetComponentsInChildren<engine::ParticleSystem>()) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "MyFramework/Util.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/RectTransform.h"
@@ -84,12 +85,7 @@ void LessCoinsPopup::InitView() {
 void LessCoinsPopup::ShowButtonAnim(engine::RectTransform* button) {
     if (!button) return;
     SetScale(button, 0);
-    tw::Sequence()
-        .Append(tw::DOScale(button, 1.1f, 0.2f).SetEase(tw::Ease::OutSine))
-        .Append(tw::DOScale(button, 0.9f, 0.15f).SetEase(tw::Ease::InSine))
-        .Append(tw::DOScale(button, 1.05f, 0.1f))
-        .Append(tw::DOScale(button, 1, 0.1f))
-        .SetTarget(this);
+    Util::PopupButton(button, 0);
 }
 
 void LessCoinsPopup::OnUpgradeClick() {

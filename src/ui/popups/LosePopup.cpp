@@ -192,12 +192,7 @@ void LosePopup::ShowButtonAnim() {
 void LosePopup::ScaleButton(engine::RectTransform* button, std::function<void()> done) {
     if (!button) return;
     SetScale(button, 0);
-    auto seq = tw::Sequence()
-                   .Append(tw::DOScale(button, 1.1f, 0.2f).SetEase(tw::Ease::OutSine))
-                   .Append(tw::DOScale(button, 0.9f, 0.1f).SetEase(tw::Ease::InSine))
-                   .Append(tw::DOScale(button, 1, 0.05f).SetEase(tw::Ease::OutSine))
-                   .SetTarget(button);
-    if (done) seq.OnComplete(std::move(done));
+    Util::PopButtonQuick(button, 0, std::move(done));
 }
 
 void LosePopup::OnCloseClick() {

@@ -116,12 +116,7 @@ void PausePopup::SlideInDiscardPanel() {
 void PausePopup::ScaleButton(engine::RectTransform* button, std::function<void()> onComplete) {
     if (!button) return;
     button->localScale = {0, 0, 1};
-    auto seq = tw::Sequence()
-                   .Append(tw::DOScale(button, 1.1f, 0.2f).SetEase(tw::Ease::OutSine))
-                   .Append(tw::DOScale(button, 0.9f, 0.1f).SetEase(tw::Ease::InSine))
-                   .Append(tw::DOScale(button, 1.0f, 0.05f))
-                   .SetTarget(this);
-    if (onComplete) seq.OnComplete(std::move(onComplete));
+    Util::PopButtonQuick(button, 0, std::move(onComplete));
 }
 
 void PausePopup::InitBoost() {

@@ -58,12 +58,7 @@ std::string CountdownText(int seconds) {
 
 void ButtonAnim(engine::RectTransform* rt, std::function<void()> done = nullptr) {
     if (!rt) return;
-    auto seq = tw::Sequence()
-                   .Append(tw::DOScale(rt, 1.1f, 0.2f).SetEase(tw::Ease::OutSine))
-                   .Append(tw::DOScale(rt, 0.9f, 0.1f).SetEase(tw::Ease::InSine))
-                   .Append(tw::DOScale(rt, 1, 0.05f))
-                   .SetTarget(rt);
-    if (done) seq.OnComplete(std::move(done));
+    Util::PopButtonQuick(rt, 0, std::move(done));
 }
 
 }  // namespace

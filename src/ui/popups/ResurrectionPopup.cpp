@@ -232,15 +232,9 @@ void ResurrectionPopup::InitView() {
         SetScale(rt, 0);
         ok->SetEnabled(false);
         engine::Ref<engine::Button> ref = ok;
-        tw::Sequence()
-            .Append(tw::DOScale(rt, 1.1f, 0.2f).SetEase(tw::Ease::OutSine))
-            .Append(tw::DOScale(rt, 0.9f, 0.1f).SetEase(tw::Ease::InSine))
-            .Append(tw::DOScale(rt, 1, 0.05f))
-            .SetDelay(0.3f)
-            .SetTarget(this)
-            .OnComplete([ref] {
-                if (engine::Button* b = ref.Get()) b->SetEnabled(true);
-            });
+        Util::PopButtonQuick(rt, 0.3f, [ref] {
+            if (engine::Button* b = ref.Get()) b->SetEnabled(true);
+        });
     }
 }
 
