@@ -219,7 +219,7 @@ TEST_F(OfferPopupsTest, EnergyRefillIsOffAtAFullCounter) {
 }
 
 TEST_F(OfferPopupsTest, EnergyForAnAdvertisement) {
-    ReadyAdvertisement();
+    rig.ReadyAdvertisement();
     save().AccountData.energy = 1;
     int backs = 0;
     auto* p = Open<BuyEnergyPopup>("BuyEnergyPopup", 0);
@@ -254,7 +254,7 @@ TEST_F(OfferPopupsTest, EnergyAdvertisementNotReady) {
 }
 
 TEST_F(OfferPopupsTest, EnergyAdvertisementClosedEarly) {
-    ReadyAdvertisement();
+    rig.ReadyAdvertisement();
     save().AccountData.energy = 1;
     auto* p = Open<BuyEnergyPopup>("BuyEnergyPopup");
     p->OnAdClick();

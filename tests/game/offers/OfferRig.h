@@ -160,13 +160,6 @@ protected:
         r->OnClaimClick();
         rig.harness().StepSeconds(0.5);
     }
-    void ReadyAdvertisement() {
-        SDKApiToolClass::getInstance().initAdSDK();
-        rig.ads.FinishInitialize();
-        rig.Step();
-        rig.ads.FinishLoad(0);
-        rig.Step();
-    }
     int Count(const std::string& event) const {
         return static_cast<int>(std::count(events.begin(), events.end(), event));
     }

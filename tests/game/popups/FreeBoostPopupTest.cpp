@@ -86,7 +86,7 @@ TEST_F(FreeBoostPopupTest, TheClaimRefreshesClosesAndCompletesLater) {
     RewardPopup* reward = Reward();
     ASSERT_NE(reward, nullptr);
     EXPECT_FALSE(reward->canShowTotalReward) << "never flown to the top bar";
-    EXPECT_EQ(FromFiles([](SaveManager& s) { return s.AccountData.boostData->instantCookCount; }), 5)
+    EXPECT_EQ(rig.FromFiles([](SaveManager& s) { return s.AccountData.boostData->instantCookCount; }), 5)
         << "saved as the reward popup opens";
     EXPECT_EQ(p->text_Count->text, "2");
     p->OnGetClick();  // a second press grants nothing more

@@ -119,7 +119,7 @@ TEST_F(LessCoinsPopupTest, OutsideTheOpenersGuaranteeItLogsAndPaysNothing) {
 }
 
 TEST_F(LessCoinsPopupTest, AdvertisementRunsItsActionWithoutPaying) {
-    ReadyAdvertisement();
+    rig.ReadyAdvertisement();
     LessCoinsPopup* p = Open(50, 5, 73);
     ASSERT_NE(p, nullptr);
     rig.harness().StepSeconds(0.8);
@@ -156,7 +156,7 @@ TEST_F(LessCoinsPopupTest, NoAdvertisementReadyShowsTheTipAndLeavesItOpen) {
 }
 
 TEST_F(LessCoinsPopupTest, AdvertisementClosedEarlyPaysNothingAndLeavesItOpen) {
-    ReadyAdvertisement();
+    rig.ReadyAdvertisement();
     LessCoinsPopup* p = Open(50, 5, 73);
     ASSERT_NE(p, nullptr);
     rig.harness().StepSeconds(0.8);

@@ -115,18 +115,6 @@ protected:
     engine::GameObject* Find(const std::string& name) const { return canvas->Find(name); }
     void Tap(engine::Component* c) { ASSERT_TRUE(input.Tap(c->gameObject())) << c->gameObject()->name(); }
     void Wait(double s) { rig.harness().StepSeconds(s); }
-    template <class F>
-    auto FromFiles(F read) {
-        SaveManager fresh;
-        return read(fresh);
-    }
-    void ReadyAdvertisement() {
-        SDKApiToolClass::getInstance().initAdSDK();
-        rig.ads.FinishInitialize();
-        rig.Step();
-        rig.ads.FinishLoad(0);
-        rig.Step();
-    }
 };
 
 // ---- pause popup
@@ -216,7 +204,7 @@ TEST_F(LevelFlowPopupsTest, ContinueWithNothingNewSavesAndResumesAtOnce) {
     rig.Step();
     ASSERT_EQ(added.size(), 1u);
     EXPECT_EQ(added[0], BoostInfo{});
-    EXPECT_EQ(FromFiles([](SaveManager& s) { return s.SettingData.dropClickCount; }), 3) << "saved";
+    EXPECT_EQ(rig.FromFiles([](SaveManager& s) { return s.SettingData.dropClickCount; }), 3) << "saved";
     Wait(0.2);
     EXPECT_TRUE(pauses.empty());
     Wait(0.15);
@@ -251,7 +239,7 @@ TEST_F(LevelFlowPopupsTest, ContinueChargesNewBoostsOnceAndResumesAfterTheirFlig
     const BoostInfo& now = gm().GameLogic()->BoostInfo;
     EXPECT_TRUE(now.isUltraCookerOn && now.isDoublePriceOn && now.isComboTwistOn);
     EXPECT_FALSE(now.isInstantCookOn);
-    auto counts = FromFiles([](SaveManager& s) {
+    auto counts = rig.FromFiles([](SaveManager& s) {
         const BoostData& b = *s.AccountData.boostData;
         return std::vector<int>{b.ultraCookerCount, b.doublePriceCount, b.instantCookCount,
                                 b.comboTwisterCount};
@@ -270,7 +258,7 @@ TEST_F(LevelFlowPopupsTest, ContinueChargesNewBoostsOnceAndResumesAfterTheirFlig
 }
 
 TEST_F(LevelFlowPopupsTest, BackLeavesDirectlyWithoutSpentEnergyAndAsksAfterOne) {
-    ReadyAdvertisement();
+    rig.ReadyAdvertisement();
     Enter();
     values().LoseGameData = LoseGameData{};
     save().EnterUseEnergy = true;
@@ -299,7 +287,7 @@ TEST_F(LevelFlowPopupsTest, BackLeavesDirectlyWithoutSpentEnergyAndAsksAfterOne)
 }
 
 TEST_F(LevelFlowPopupsTest, BackDuringAStreakOffersToKeepItFirst) {
-    ReadyAdvertisement();
+    rig.ReadyAdvertisement();
     Enter();
     save().EnterUseEnergy = false;
     save().GiftData.streakChallengeData.emplace().currentCount = 2;
@@ -364,7 +352,7 @@ TEST_F(LevelFlowPopupsTest, ExitPopupContinueResumesQuitLeavesCloseReturnsToPaus
 }
 
 TEST_F(LevelFlowPopupsTest, ExitQuitDuringAStreakAsksThenLeavesWithoutAnInterstitial) {
-    ReadyAdvertisement();
+    rig.ReadyAdvertisement();
     Enter();
     save().GiftData.streakChallengeData.emplace().currentCount = 1;
     const int interstitials = save().GiftData.showInstisteralTimes;
@@ -395,7 +383,7 @@ TEST_F(LevelFlowPopupsTest, DiscardModeSavesEachChoiceAtOnce) {
     EXPECT_FALSE(d->tog_Drop3->isOn());
     EXPECT_EQ(d->tog_Drop2->gameObject()->GetComponent<engine::Image>()->sprite, d->selected);
     EXPECT_EQ(d->tog_Drop3->gameObject()->GetComponent<engine::Image>()->sprite, d->unSelected);
-    EXPECT_EQ(FromFiles([](SaveManager& s) { return s.SettingData.dropClickCount; }), 2)
+    EXPECT_EQ(rig.FromFiles([](SaveManager& s) { return s.SettingData.dropClickCount; }), 2)
         << "saved on opening";
     Wait(0.2);
     EXPECT_FLOAT_EQ(d->tip->alpha, 0) << "no tip while opening";
@@ -403,7 +391,7 @@ TEST_F(LevelFlowPopupsTest, DiscardModeSavesEachChoiceAtOnce) {
     Wait(1.0);
     Tap(d->tog_Drop3.Get());
     rig.Step();
-    EXPECT_EQ(FromFiles([](SaveManager& s) { return s.SettingData.dropClickCount; }), 3);
+    EXPECT_EQ(rig.FromFiles([](SaveManager& s) { return s.SettingData.dropClickCount; }), 3);
     EXPECT_EQ(d->tog_Drop3->gameObject()->GetComponent<engine::Image>()->sprite, d->selected);
     EXPECT_EQ(d->tog_Drop2->gameObject()->GetComponent<engine::Image>()->sprite, d->unSelected);
     Wait(0.65);
@@ -427,7 +415,7 @@ TEST_F(LevelFlowPopupsTest, DiscardModeSavesEachChoiceAtOnce) {
     Wait(0.1);
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(Find("PausePopup(Clone)"), nullptr);
-    EXPECT_EQ(FromFiles([](SaveManager& s) { return s.SettingData.dropClickCount; }), 3)
+    EXPECT_EQ(rig.FromFiles([](SaveManager& s) { return s.SettingData.dropClickCount; }), 3)
         << "kept after leaving";
 }
 
@@ -565,7 +553,7 @@ TEST_F(PlayPopupTest, NoEnergyOpensTheEnergyPopupWhichBringsThisOneBack) {
 }
 
 TEST_F(PlayPopupTest, RouletteEntersWithTheDrawnBoostFreeAndOffInTheCells) {
-    ReadyAdvertisement();
+    rig.ReadyAdvertisement();
     ProgressLevel(40);
     owned().ultraCookerCount = 1;
     owned().doublePriceCount = 1;
@@ -600,7 +588,7 @@ TEST_F(PlayPopupTest, RouletteEntersWithTheDrawnBoostFreeAndOffInTheCells) {
 }
 
 TEST_F(PlayPopupTest, RefusalAfterTheRouletteGivesThePopupBack) {
-    ReadyAdvertisement();
+    rig.ReadyAdvertisement();
     save().AccountData.energy = 1;
     owned().infiniteEnergy = 0;
     PlayPopup* p = OpenPlay(Config({.coin = 100}, 5));
@@ -688,7 +676,7 @@ TEST_F(PlayPopupTest, Screenshots) {
     Wait(1.2);
     shot("play-popup.png");
     // The drum at the centre, stopped on the drawn boost.
-    ReadyAdvertisement();
+    rig.ReadyAdvertisement();
     Tap(p->btn_PlayAd.Get());
     rig.Step();
     rig.ads.EarnReward(0);

@@ -115,8 +115,8 @@ TEST_F(LevelUpPopupTest, ClaimPaysFiveDiamondsOnceAndCompletesAfterTheRewardPopu
     p->OnClaimClick();  // a second press in the same frame
     EXPECT_EQ(account().diamonds, diamonds + 5);
     EXPECT_TRUE(account().isLevelUpRewarded);
-    EXPECT_EQ(FromFiles([](SaveManager& s) { return s.AccountData.diamonds; }), diamonds + 5);
-    EXPECT_TRUE(FromFiles([](SaveManager& s) { return s.AccountData.isLevelUpRewarded; }))
+    EXPECT_EQ(rig.FromFiles([](SaveManager& s) { return s.AccountData.diamonds; }), diamonds + 5);
+    EXPECT_TRUE(rig.FromFiles([](SaveManager& s) { return s.AccountData.isLevelUpRewarded; }))
         << "saved with the diamonds: a quit now must not pay them again";
     EXPECT_EQ(raised, std::vector<EventType>{EventType::TOP_HIDE_ALL});
     rig.harness().StepSeconds(0.05);

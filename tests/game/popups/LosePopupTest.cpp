@@ -35,15 +35,16 @@ TEST_F(LosePopupTest, RecordsTheLostTierOnceAndSavesOnce) {
     save().GameData.losedLevels.reset();
     LosePopup* p = Open(LoseType::MoreTime, 40);
     ASSERT_NE(p, nullptr);
-    EXPECT_EQ(FromFiles([this](SaveManager& s) { return LostTiers(s); }), 1);
+    EXPECT_EQ(rig.FromFiles([this](SaveManager& s) { return LostTiers(s); }), 1);
     engine::Destroy(p->gameObject());
     rig.Step();
     // A change nobody saved: the second defeat must not write it.
     save().AccountData.diamonds += 11;
-    const int onDisk = FromFiles([](SaveManager& s) { return s.AccountData.diamonds; });
+    const int onDisk = rig.FromFiles([](SaveManager& s) { return s.AccountData.diamonds; });
     Open(LoseType::MoreTime, 40);
     EXPECT_EQ(LostTiers(save()), 1);
-    EXPECT_EQ(FromFiles([](SaveManager& s) { return s.AccountData.diamonds; }), onDisk) << "no second save";
+    EXPECT_EQ(rig.FromFiles([](SaveManager& s) { return s.AccountData.diamonds; }), onDisk)
+        << "no second save";
     const Level2 entry = save().GameData.losedLevels->front();
     EXPECT_EQ(entry.levelIndex, logic().CurrentLevel());
     EXPECT_EQ(entry.partIndex, logic().Index.partIndex);

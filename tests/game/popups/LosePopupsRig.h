@@ -130,24 +130,12 @@ protected:
         ASSERT_EQ(values().GetCurrentLevel(t), level);
         ASSERT_EQ(t, tiers);
     }
-    void ReadyAdvertisement() {
-        SDKApiToolClass::getInstance().initAdSDK();
-        rig.ads.FinishInitialize();
-        rig.Step();
-        rig.ads.FinishLoad(0);
-        rig.Step();
-    }
     engine::GameObject* Popup(const std::string& name) const { return canvas->Find(name + "(Clone)"); }
     bool Tap(engine::GameObject* go) { return go && input.Tap(go); }
     size_t Count(const std::string& event) const {
         size_t n = 0;
         for (const auto& e : events) n += e == event ? 1 : 0;
         return n;
-    }
-    template <class F>
-    auto FromFiles(F read) {
-        SaveManager fresh;
-        return read(fresh);
     }
 };
 

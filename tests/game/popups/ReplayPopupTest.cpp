@@ -73,7 +73,7 @@ TEST_F(ReplayPopupTest, TheCountdownStartsAtThreeWhenTheButtonsWork) {
 }
 
 TEST_F(ReplayPopupTest, InsideTheWindowReplayAsksForAnAdvertisementAfterItReplaysPlainly) {
-    ReadyAdvertisement();
+    rig.ReadyAdvertisement();
     TempUpgrades();
     ReplayPopup* p = Open();
     RunWindowTo(p, 3.9);
@@ -94,7 +94,7 @@ TEST_F(ReplayPopupTest, InsideTheWindowReplayAsksForAnAdvertisementAfterItReplay
 }
 
 TEST_F(ReplayPopupTest, TheAdvertisementsRouletteEntersTheSameTierWithTheDrawnBoost) {
-    ReadyAdvertisement();
+    rig.ReadyAdvertisement();
     TempUpgrades();
     const LevelIndex played = logic().Index;
     ReplayPopup* p = Open();

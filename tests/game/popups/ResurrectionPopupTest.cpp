@@ -151,9 +151,9 @@ TEST_F(ResurrectionPopupTest, PayingWithABoostOrDiamonds) {
         EXPECT_EQ(Count("TOP_HIDE_ALL"), 1u);
         EXPECT_EQ(Count("REFRESH_ACCOUNT"), c.owned > 0 ? 0u : 1u);
         EXPECT_EQ(Popup("ResurrectionPopup"), nullptr) << "closed";
-        EXPECT_EQ(FromFiles([](SaveManager& s) { return s.AccountData.boostData->moreTimeCount; }),
+        EXPECT_EQ(rig.FromFiles([](SaveManager& s) { return s.AccountData.boostData->moreTimeCount; }),
                   c.ownedAfter);
-        EXPECT_EQ(FromFiles([](SaveManager& s) { return s.AccountData.diamonds; }), c.diamondsAfter);
+        EXPECT_EQ(rig.FromFiles([](SaveManager& s) { return s.AccountData.diamonds; }), c.diamondsAfter);
         bool reported = false;
         for (const auto& e : rig.Umeng()) reported |= e.rfind("boost_use", 0) == 0;
         EXPECT_EQ(reported, c.analytics);
@@ -201,7 +201,7 @@ TEST_F(ResurrectionPopupTest, WithoutTheDiamondOfferThePopupStays) {
 }
 
 TEST_F(ResurrectionPopupTest, OneAdvertisementRewardGivesOneChance) {
-    ReadyAdvertisement();
+    rig.ReadyAdvertisement();
     SetTier({.coin = 50, .timeLimit = 60});
     ResurrectionPopup* p = Open(LoseType::MoreTime);
     ASSERT_TRUE(TapOk(p));
@@ -225,7 +225,7 @@ TEST_F(ResurrectionPopupTest, OneAdvertisementRewardGivesOneChance) {
 }
 
 TEST_F(ResurrectionPopupTest, AnAdvertisementClosedEarlyLeavesTheChoice) {
-    ReadyAdvertisement();
+    rig.ReadyAdvertisement();
     SetTier({.coin = 50, .timeLimit = 60});
     ResurrectionPopup* p = Open(LoseType::MoreTime);
     ASSERT_TRUE(TapOk(p));
@@ -297,7 +297,7 @@ TEST_F(ResurrectionPopupTest, TheJuicyOfferGrantsAndComesBack) {
     rig.harness().StepSeconds(2.0);
     EXPECT_TRUE(p->gameObject()->activeSelf());
     EXPECT_FALSE(p->juicyBar->activeSelf()) << "every offer taken";
-    EXPECT_TRUE(FromFiles([](SaveManager& s) { return s.GiftData.juicyFruitData->IsAllRewarded(); }));
+    EXPECT_TRUE(rig.FromFiles([](SaveManager& s) { return s.GiftData.juicyFruitData->IsAllRewarded(); }));
 }
 
 }  // namespace

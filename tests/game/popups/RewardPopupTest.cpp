@@ -63,19 +63,6 @@ protected:
     SaveManager& save() { return rig.save(); }
     RewardPopup* Open(const RewardTable& t) { return RewardPopup::ShowReward(canvas)->SetReward(t); }
     bool Exists() const { return canvas->Find("RewardPopup(Clone)") != nullptr; }
-    void ReadyAdvertisement() {
-        SDKApiToolClass::getInstance().initAdSDK();
-        rig.ads.FinishInitialize();
-        rig.Step();
-        rig.ads.FinishLoad(0);
-        rig.Step();
-    }
-    // The wallet as the save files hold it.
-    template <class F>
-    auto FromFiles(F read) {
-        SaveManager fresh;
-        return read(fresh);
-    }
 };
 
 int Limit(const std::optional<LimitBoostData>& w) {
@@ -115,23 +102,23 @@ TEST_F(RewardPopupTest, EveryKindIsGrantedIntoTheSaveFiles) {
     };
     rig.game.gm.GlobalValues().SetSelectMap(1);  // coins go to the selected map
     for (const Case& c : cases) {
-        const int before = FromFiles(c.read);
+        const int before = rig.FromFiles(c.read);
         RewardPopup* p = Open({{c.kind, c.amount}});
-        EXPECT_EQ(FromFiles(c.read), before + c.amount) << RewardTypeName(c.kind);
+        EXPECT_EQ(rig.FromFiles(c.read), before + c.amount) << RewardTypeName(c.kind);
         engine::Destroy(p->gameObject());
         rig.Step();
     }
     // Energy passes the cap of five.
-    EXPECT_EQ(FromFiles([](SaveManager& s) { return s.AccountData.energy; }), 9);
+    EXPECT_EQ(rig.FromFiles([](SaveManager& s) { return s.AccountData.energy; }), 9);
 }
 
 TEST_F(RewardPopupTest, CandyLimitShowsButGrantsNothingAndAnUnknownKindIsSkipped) {
-    const auto before = FromFiles([](SaveManager& s) { return s.AccountData; });
+    const auto before = rig.FromFiles([](SaveManager& s) { return s.AccountData; });
     fwtest::LogCapture log(false);
     RewardPopup* p =
         Open({{RewardType::Candy_Limit, 3}, {static_cast<RewardType>(40), 7}, {RewardType::Diamond, 1}});
     EXPECT_TRUE(log.Contains("40"));
-    auto after = FromFiles([](SaveManager& s) { return s.AccountData; });
+    auto after = rig.FromFiles([](SaveManager& s) { return s.AccountData; });
     EXPECT_EQ(after.diamonds, before.diamonds + 1);
     after.diamonds = before.diamonds;
     EXPECT_EQ(after, before);
@@ -259,14 +246,14 @@ TEST_F(RewardPopupTest, DestroyedWithItsParentBeforeTheClaimKeepsTheRewards) {
     const int expected = save().AccountData.diamonds;
     engine::Destroy(panel);
     rig.Step();
-    EXPECT_EQ(FromFiles([](SaveManager& s) { return s.AccountData.diamonds; }), expected);
+    EXPECT_EQ(rig.FromFiles([](SaveManager& s) { return s.AccountData.diamonds; }), expected);
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0].table.Get(RewardType::Diamond), 7);
     EXPECT_EQ(done, 0);
 }
 
 TEST_F(RewardPopupTest, DoublingWatchedGrantsAgainAndSavesAtOnceWhileTheEventCarriesTheSingleAmounts) {
-    ReadyAdvertisement();
+    rig.ReadyAdvertisement();
     const int diamonds = save().AccountData.diamonds;
     int watched = 0, done = 0;
     RewardPopup* p = Open({{RewardType::Diamond, 5}, {RewardType::InifLife, 45}})
@@ -286,15 +273,15 @@ TEST_F(RewardPopupTest, DoublingWatchedGrantsAgainAndSavesAtOnceWhileTheEventCar
     EXPECT_EQ(done, 1);
     EXPECT_EQ(p->_items[0]->GetComponentInChildren<engine::Text>(true)->text, "x 10");
     EXPECT_EQ(p->_items[1]->GetComponentInChildren<engine::Text>(true)->text, "x 1h30m");
-    EXPECT_EQ(FromFiles([](SaveManager& s) { return s.AccountData.diamonds; }), diamonds + 10);
-    EXPECT_EQ(FromFiles([](SaveManager& s) { return s.AccountData.boostData->infiniteEnergy; }), 90 * 60);
+    EXPECT_EQ(rig.FromFiles([](SaveManager& s) { return s.AccountData.diamonds; }), diamonds + 10);
+    EXPECT_EQ(rig.FromFiles([](SaveManager& s) { return s.AccountData.boostData->infiniteEnergy; }), 90 * 60);
     rig.harness().StepSeconds(0.4);
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0].table, (RewardTable{{RewardType::Diamond, 5}, {RewardType::InifLife, 45}}));
 }
 
 TEST_F(RewardPopupTest, DoublingClosedEarlyOrNotReadyChangesNothing) {
-    ReadyAdvertisement();
+    rig.ReadyAdvertisement();
     RewardPopup* p = Open({{RewardType::Diamond, 5}})->SetDoubleReward(true, nullptr);
     rig.harness().StepSeconds(1.3);
     const int diamonds = save().AccountData.diamonds;
@@ -330,7 +317,7 @@ TEST_F(RewardPopupTest, WithoutItsTemplateTheRewardsAreStillGranted) {
     EXPECT_TRUE(log.Contains("RewardPopup"));
     rig.harness().StepSeconds(0.1);
     EXPECT_EQ(done, 1);
-    EXPECT_EQ(FromFiles([](SaveManager& s) { return s.AccountData.diamonds; }), diamonds + 3);
+    EXPECT_EQ(rig.FromFiles([](SaveManager& s) { return s.AccountData.diamonds; }), diamonds + 3);
     EXPECT_EQ(got.size(), 1u);
 }
 

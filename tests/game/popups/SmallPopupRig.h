@@ -67,19 +67,6 @@ protected:
         return p;
     }
     bool Exists(const std::string& name) const { return canvas->Find(name + "(Clone)") != nullptr; }
-    void ReadyAdvertisement() {
-        SDKApiToolClass::getInstance().initAdSDK();
-        rig.ads.FinishInitialize();
-        rig.Step();
-        rig.ads.FinishLoad(0);
-        rig.Step();
-    }
-    // The records as the save files hold them.
-    template <class F>
-    auto FromFiles(F read) {
-        SaveManager fresh;
-        return read(fresh);
-    }
 };
 
 }  // namespace popuptest

@@ -107,18 +107,6 @@ protected:
         engine::GameObject* go = canvas->Find("RewardPopup(Clone)");
         return go ? go->GetComponent<RewardPopup>() : nullptr;
     }
-    void ReadyAdvertisement() {
-        SDKApiToolClass::getInstance().initAdSDK();
-        rig.ads.FinishInitialize();
-        rig.Step();
-        rig.ads.FinishLoad(0);
-        rig.Step();
-    }
-    template <class F>
-    auto FromFiles(F read) {
-        SaveManager fresh;
-        return read(fresh);
-    }
 };
 
 TEST_F(WinPopupTest, ShowsTheWinRecordAndContinueLoadsTheMapScreen) {
@@ -225,12 +213,12 @@ TEST_F(WinPopupTest, KeyStep) {
             r->OnClaimClick();
             rig.harness().StepSeconds(1.0);
             if (c.before->rewardIndex == 0) {
-                EXPECT_EQ(FromFiles([](SaveManager& s) { return s.AccountData.diamonds; }), diamonds + 5);
+                EXPECT_EQ(rig.FromFiles([](SaveManager& s) { return s.AccountData.diamonds; }), diamonds + 5);
             }
         }
         EXPECT_FALSE(Exists("WinPopup(Clone)"));
         EXPECT_EQ(loads, std::vector<std::string>{"Main"});
-        const auto saved = FromFiles([](SaveManager& s) { return s.GiftData.keyRewardData; });
+        const auto saved = rig.FromFiles([](SaveManager& s) { return s.GiftData.keyRewardData; });
         if (c.level > 4) {
             ASSERT_TRUE(saved.has_value());
             EXPECT_EQ(*saved, c.after);
@@ -276,11 +264,11 @@ TEST_F(WinPopupTest, TheBadgeShowsTheCountBeforeTheKey) {
     ASSERT_NE(p, nullptr);
     EXPECT_FLOAT_EQ(p->keyRewardFill->fillAmount, 1) << "capped";
     EXPECT_EQ(p->keyRewardFill->gameObject()->GetComponentInChildren<engine::Text>(true)->text, "12/10");
-    EXPECT_EQ(FromFiles([](SaveManager& s) { return s.GiftData.keyRewardData->collectedKeys; }), 13);
+    EXPECT_EQ(rig.FromFiles([](SaveManager& s) { return s.GiftData.keyRewardData->collectedKeys; }), 13);
 }
 
 TEST_F(WinPopupTest, DoublingRunsOneKeyStepAndOneClose) {
-    ReadyAdvertisement();
+    rig.ReadyAdvertisement();
     SetLevel(5);
     SetWin(true);
     save().GiftData.keyRewardData = KeyRewardData{9, 0};  // the won key fills the box
@@ -307,9 +295,9 @@ TEST_F(WinPopupTest, DoublingRunsOneKeyStepAndOneClose) {
     rig.harness().StepSeconds(1.0);
     EXPECT_FALSE(Exists("WinPopup(Clone)"));
     EXPECT_EQ(loads, std::vector<std::string>{"Main"});
-    EXPECT_EQ(FromFiles([&](SaveManager& s) { return s.AccountData.GetCoins(values().SelectMap); }),
+    EXPECT_EQ(rig.FromFiles([&](SaveManager& s) { return s.AccountData.GetCoins(values().SelectMap); }),
               coins + 150);
-    EXPECT_EQ(FromFiles([](SaveManager& s) { return *s.GiftData.keyRewardData; }), (KeyRewardData{0, 1}));
+    EXPECT_EQ(rig.FromFiles([](SaveManager& s) { return *s.GiftData.keyRewardData; }), (KeyRewardData{0, 1}));
     EXPECT_EQ(save().TimeData.winCount, 3) << "a doubled win is not counted";
     ASSERT_TRUE(values().WinGameData);
     EXPECT_EQ(values().WinGameData->totalGetCoins, 300);
@@ -317,7 +305,7 @@ TEST_F(WinPopupTest, DoublingRunsOneKeyStepAndOneClose) {
 }
 
 TEST_F(WinPopupTest, AdvertisementClosedWithoutRewardLeavesThePopup) {
-    ReadyAdvertisement();
+    rig.ReadyAdvertisement();
     SetLevel(5);
     SetWin(false);
     WinPopup* p = Open();
@@ -350,7 +338,7 @@ TEST_F(WinPopupTest, WithoutAWinRecordItGoesBackGrantingNothing) {
 }
 
 TEST_F(WinPopupTest, DebugPlayDropsTheWinRecordOnBothWaysOut) {
-    ReadyAdvertisement();
+    rig.ReadyAdvertisement();
     for (bool byAd : {false, true}) {
         SCOPED_TRACE(byAd ? "advertisement" : "continue");
         loads.clear();

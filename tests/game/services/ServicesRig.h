@@ -13,6 +13,7 @@
 #include "services/ApplicationLifecycle.h"
 #include "services/PlatformServices.h"
 #include "services/SDKApiConfig.h"
+#include "services/SDKApiToolClass.h"
 #include "state/SaveManager.h"
 
 // The running game (fixture configuration, fresh data folder) with every platform service
@@ -72,6 +73,21 @@ public:
         return out;
     }
     std::vector<std::string> Umeng() const { return Events(platform::AnalyticsChannel::Umeng); }
+
+    // The advertisement network started, with the rewarded advertisement loaded.
+    void ReadyAdvertisement() {
+        SDKApiToolClass::getInstance().initAdSDK();
+        ads.FinishInitialize();
+        Step();
+        ads.FinishLoad(0);
+        Step();
+    }
+    // The records as the save files hold them.
+    template <class F>
+    auto FromFiles(F read) {
+        SaveManager fresh;
+        return read(fresh);
+    }
 
     fwtest::LogCapture log{false};
     GameStart game;
