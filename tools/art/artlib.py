@@ -230,6 +230,12 @@ def write(root, rel, svg, manifest):
     manifest.append(rel)
 
 
+def write_json(root, rel, data, manifest):
+    """Writes data as indented JSON with sorted keys (clips and other data beside the art)."""
+    import json
+    write(root, rel, json.dumps(data, indent=1, sort_keys=True) + "\n", manifest)
+
+
 def write_meta(root, rel_svg, manifest, border=None, pivot=None):
     """Writes "<name>.meta.json" beside a sprite: nine-slice border [left, bottom, right, top]
     in image pixels and/or pivot (fractions from the lower left)."""

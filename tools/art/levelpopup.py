@@ -2,8 +2,6 @@
 (locked, played, current, selection ring), star pictures, the key box and the
 restaurant box with their clips "Idle", "Idle2" and "Ready", sparkles and the
 burst, the tab icons, the details page's star slots and the boost cell."""
-import json
-import os
 
 from artlib import *
 import icons
@@ -181,14 +179,6 @@ def box_clips(skin_box, skin_lid):
                          "scale": keys((0, [1, 1]), (0.6, [1.8, 1.8]))}}},
         },
     }
-
-
-def write_json(root, rel, data, out):
-    path = os.path.join(root, rel)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", newline="\n") as f:
-        f.write(json.dumps(data, indent=1, sort_keys=True) + "\n")
-    out.append(rel)
 
 
 def build(root, out):

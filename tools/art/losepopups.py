@@ -1,8 +1,6 @@
 """Pieces of the popups after a lost tier: the second-chance choice cards and juicy-fruit bar, the
 defeat panel's sad cook, broken heart, shards, headline and plain frame, and the replay button's
 badges."""
-import json
-import os
 
 from artlib import *
 
@@ -177,14 +175,6 @@ def boost_badge(size=64):
     s.circle(c, c, c - 3, fill=s.vgrad(0, size, lighter(PURPLE, 0.3), PURPLE), stroke=INK, sw=3)
     s.poly(star_pts(c, c, c - 12, (c - 12) * 0.45), fill=YELLOW, stroke=INK, sw=2)
     return s
-
-
-def write_json(root, rel, data, out):
-    path = os.path.join(root, rel)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", newline="\n") as f:
-        f.write(json.dumps(data, indent=1, sort_keys=True) + "\n")
-    out.append(rel)
 
 
 def build(root, out):

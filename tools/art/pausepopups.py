@@ -1,8 +1,6 @@
 """Pieces of the play, pause, exit and discard-mode popups: the boost roulette drum and its clips,
 the discard-mode icons for two and three taps, the mode cards, the confirmation tip and the exit
 door."""
-import json
-import os
 
 from artlib import *
 
@@ -141,14 +139,6 @@ def exit_door(w=160, h=180):
                                                               n(w - 14), n(w - 28)),
            fill=s.vgrad(40, 112, lighter(YELLOW, 0.3), GOLD_DARK), stroke=INK, sw=3)
     return s
-
-
-def write_json(root, rel, data, out):
-    path = os.path.join(root, rel)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", newline="\n") as f:
-        f.write(json.dumps(data, indent=1, sort_keys=True) + "\n")
-    out.append(rel)
 
 
 def build(root, out):
