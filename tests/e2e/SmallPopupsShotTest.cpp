@@ -14,6 +14,8 @@
 #include "ui/popups/FreeBoostPopup.h"
 #include "ui/popups/LessCoinsPopup.h"
 #include "ui/popups/LevelUpPopup.h"
+#include "ui/popups/RewardPopup.h"
+#include "ui/popups/TopBar.h"
 
 namespace {
 
@@ -21,6 +23,7 @@ namespace {
 class SmallPopupsShot : public ::testing::Test, protected E2eRig {
 protected:
     engine::GameObject* canvas = nullptr;
+    engine::GameObject* top = nullptr;
 
     void SetUp() override {
         ASSERT_TRUE(StepUntilPlaySettles());
@@ -31,7 +34,7 @@ protected:
         map->rectTransform()->anchorMax = {1, 1};
         map->AddComponent<engine::Image>()->sprite =
             engine::AssetDatabase::Default().LoadSprite("prefabs/maps/map0/map0_background");
-        engine::GameObject* top = Util::CreatePopup("TopBar", canvas);
+        top = Util::CreatePopup("TopBar", canvas);
         ASSERT_NE(top, nullptr);
         SetText(top, "ExpBar/Text", "5");
         SetText(top, "CoinBar/Text", "50");
@@ -88,6 +91,28 @@ TEST_F(SmallPopupsShot, BoostLock) {
     ASSERT_TRUE(CallPopupMethod(go, "ShowUnlockBar", 12, at));
     harness.StepSeconds(0.5);
     Shot("boost-lock");
+}
+
+// Seven rewards over the map, under the map's top bar, once everything has popped in.
+TEST_F(SmallPopupsShot, SevenRewardsUnderTheTopBar) {
+    SetText(top, "ExpBar/Text", "7");
+    SetText(top, "CoinBar/Text", "12,480");
+    harness.Step();
+    ASSERT_EQ(TopBar::Instance(), top->GetComponent<TopBar>());
+
+    RewardPopup* popup = RewardPopup::ShowReward(canvas)
+                             ->SetReward({{RewardType::Diamond, 25},
+                                          {RewardType::Coin, 1500},
+                                          {RewardType::Energy, 3},
+                                          {RewardType::InifLife, 90},
+                                          {RewardType::UltraCooker, 2},
+                                          {RewardType::DoublePrice_Limit, 30},
+                                          {RewardType::AutoFeed, 1}})
+                             ->CanShowRewardAnim(true)
+                             ->SetDoubleReward(true, nullptr);
+    ASSERT_EQ(popup->_items.size(), 7u);
+    harness.StepSeconds(1.8);
+    Shot("reward-popup");
 }
 
 }  // namespace
