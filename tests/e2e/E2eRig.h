@@ -61,10 +61,13 @@ public:
     // The scene loaded last, empty before the first.
     std::string Scene() const { return scenes.empty() ? std::string() : scenes.back(); }
 
-    // Bundles load on a worker thread: allow real time between frames.
+    // Bundles load on a worker thread: allow real time between frames. Gives up only once both
+    // that many seconds of game time and of real time have passed, so a slow build (sanitizers,
+    // a loaded machine) is not taken for a game that never gets there.
     bool StepUntil(const std::function<bool()>& done, double seconds = 20) {
         const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (std::chrono::steady_clock::now() < until) {
+        const int frames = static_cast<int>(seconds * 60);
+        for (int f = 0; f < frames || std::chrono::steady_clock::now() < until; ++f) {
             harness.Step();
             if (done()) return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
