@@ -165,8 +165,7 @@ bool FromValue(const Value& v, T& out, std::string* error) {
 // Builds one class, members in the order added.
 class ClassBuilder {
 public:
-    explicit ClassBuilder(std::string name, std::string_view library = kDefaultLibrary,
-                          bool valueType = false)
+    explicit ClassBuilder(Name name, std::string_view library = kDefaultLibrary, bool valueType = false)
         : cls_(MakeClass(std::move(name), library)) {
         // The usual library is a constant; only another one is copied.
         if (library != kDefaultLibrary) ownLibrary_.emplace(library);
@@ -174,14 +173,14 @@ public:
     }
 
     template <class T>
-    ClassBuilder& Field(std::string name, const T& v) {
+    ClassBuilder& Field(Name name, const T& v) {
         cls_->Add(std::move(name), NrbfTraits<T>::Type(Library()), NrbfTraits<T>::To(v, Library()));
         return *this;
     }
 
     // List<T>; nothing is a null list.
     template <class T>
-    ClassBuilder& List(std::string name, const std::optional<std::vector<T>>& v) {
+    ClassBuilder& List(Name name, const std::optional<std::vector<T>>& v) {
         const TypeSpec element = NrbfTraits<T>::Type(Library());
         Value list;
         if (v)
@@ -193,7 +192,7 @@ public:
 
     // T[]; nothing is a null array.
     template <class T>
-    ClassBuilder& Array(std::string name, const std::optional<std::vector<T>>& v) {
+    ClassBuilder& Array(Name name, const std::optional<std::vector<T>>& v) {
         const TypeSpec element = NrbfTraits<T>::Type(Library());
         Value array;
         if (v) array = MakeArray(element, detail::ToValues(*v, Library()));
@@ -203,7 +202,7 @@ public:
 
     // Dictionary<K,V> in the given order; nothing is a null dictionary.
     template <class K, class V>
-    ClassBuilder& Dictionary(std::string name, const std::optional<std::vector<std::pair<K, V>>>& v) {
+    ClassBuilder& Dictionary(Name name, const std::optional<std::vector<std::pair<K, V>>>& v) {
         const TypeSpec key = NrbfTraits<K>::Type(Library());
         const TypeSpec value = NrbfTraits<V>::Type(Library());
         Value dict;
@@ -363,7 +362,8 @@ private:
 
     void Fail(std::string_view name, const std::string& why) {
         if (error_.empty()) {
-            error_ = cls_->name + "." + std::string(name) + ": " + (why.empty() ? "unexpected type" : why);
+            error_ =
+                cls_->name.str() + "." + std::string(name) + ": " + (why.empty() ? "unexpected type" : why);
         }
     }
 

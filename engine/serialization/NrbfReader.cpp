@@ -12,10 +12,10 @@ namespace engine::serialization {
 namespace {
 
 struct ClassMeta {
-    std::string name;
-    std::string library;
+    Name name;
+    Name library;
     bool isSystem = false;
-    std::vector<std::string> names;
+    std::vector<Name> names;
     std::vector<TypeSpec> types;
     size_t libraryBytes = 0;  // the name as the stream has it, for the decoded size
     size_t references = 0;    // members that are not primitives: each may add an edge
@@ -120,6 +120,14 @@ private:
     }
 
     bool String(std::string& out) {
+        std::string_view s;
+        if (!Text(s)) return false;
+        out.assign(s);
+        return true;
+    }
+
+    // A length-prefixed UTF-8 string, as a view of the input.
+    bool Text(std::string_view& out) {
         uint32_t len = 0;
         for (int i = 0;; ++i) {
             uint8_t b;
@@ -133,9 +141,29 @@ private:
             if (!(b & 0x80)) break;
         }
         if (len > Left()) return Fail("string length " + std::to_string(len) + " exceeds the bytes left");
-        out.assign(reinterpret_cast<const char*>(data_.data() + pos_), len);
+        out = std::string_view(reinterpret_cast<const char*>(data_.data() + pos_), len);
         if (!ValidUtf8(out)) return Fail("string is not valid UTF-8");
         pos_ += len;
+        return true;
+    }
+
+    // A type or member name: a view into the reader's copy of the stream, which every decoded name
+    // shares, so no name is copied per object.
+    bool NameString(Name& out) {
+        std::string_view s;
+        if (!Text(s)) return false;
+        if (s.empty()) {
+            out = Name();
+            return true;
+        }
+        if (!names_) {
+            if (!Charge(data_.size())) return false;
+            std::shared_ptr<char[]> copy = std::make_shared_for_overwrite<char[]>(data_.size());
+            std::memcpy(copy.get(), data_.data(), data_.size());
+            names_ = std::move(copy);
+        }
+        const size_t at = static_cast<size_t>(s.data() - reinterpret_cast<const char*>(data_.data()));
+        out = Name::Shared(std::string_view(names_.get() + at, s.size()), names_);
         return true;
     }
 
@@ -288,20 +316,20 @@ private:
 
     bool Library() {
         int32_t id;
-        std::string name;
-        if (!I32(id) || !String(name)) return false;
+        Name name;
+        if (!I32(id) || !NameString(name)) return false;
         if (libraries_.contains(id)) return Fail("duplicate library id " + std::to_string(id));
         libraries_.emplace(id, std::move(name));
         return true;
     }
 
-    bool LibraryName(int32_t id, std::string& out, size_t* bytes = nullptr) {
+    bool LibraryName(int32_t id, Name& out, size_t* bytes = nullptr) {
         auto it = libraries_.find(id);
         if (it == libraries_.end()) return Fail("unknown library id " + std::to_string(id));
         if (bytes) *bytes = it->second.size();
         // The default library is stored empty, as the builders store it.
         if (it->second == kDefaultLibrary)
-            out.clear();
+            out = Name();
         else
             out = it->second;
         return true;
@@ -380,17 +408,16 @@ private:
             const bool typed =
                 kind == kRecordSystemClassWithMembersAndTypes || kind == kRecordClassWithMembersAndTypes;
             int32_t count;
-            if (!String(m->name) || !I32(count)) return false;
+            if (!NameString(m->name) || !I32(count)) return false;
             if (m->name.empty()) return Fail("class without a name");
             // Each member takes a byte for its name and one for its value at least.
             if (count < 0 || static_cast<size_t>(count) > Left() / 2)
                 return Fail("member count out of range");
-            if (!Charge(sizeof(ClassMeta) +
-                        static_cast<size_t>(count) * (sizeof(std::string) + sizeof(TypeSpec))))
+            if (!Charge(sizeof(ClassMeta) + static_cast<size_t>(count) * (sizeof(Name) + sizeof(TypeSpec))))
                 return false;
             m->names.resize(count);
             for (auto& n : m->names) {
-                if (!String(n) || !Charge(n.size())) return false;
+                if (!NameString(n) || !Charge(n.size())) return false;
             }
             m->types.resize(count);
             if (typed) {
@@ -418,7 +445,7 @@ private:
         if (meta->names.size() > Left()) return Fail("member count exceeds the bytes left");
         size_t cost = sizeof(ClassObject) + meta->name.size() + meta->libraryBytes +
                       meta->names.size() * sizeof(Member);
-        for (const std::string& n : meta->names) cost += n.size();
+        for (const Name& n : meta->names) cost += n.size();
         if (!Charge(cost)) return false;
 
         auto obj = std::make_shared<ClassObject>();
@@ -447,11 +474,11 @@ private:
             case BinaryType::PrimitiveArray:
                 return PrimitiveCode(t.primitive);
             case BinaryType::SystemClass:
-                if (!String(t.className)) return false;
+                if (!NameString(t.className)) return false;
                 break;
             case BinaryType::Class: {
                 int32_t lib;
-                if (!String(t.className) || !I32(lib) || !LibraryName(lib, t.library)) return false;
+                if (!NameString(t.className) || !I32(lib) || !LibraryName(lib, t.library)) return false;
                 break;
             }
             default:
@@ -707,7 +734,8 @@ private:
     size_t pos_ = 0;
     std::string error_;
     size_t errorPos_ = 0;
-    std::unordered_map<int32_t, std::string> libraries_;
+    std::unordered_map<int32_t, Name> libraries_;
+    std::shared_ptr<const char[]> names_;  // the stream's bytes, once a name needs them
     std::unordered_map<int32_t, std::shared_ptr<const ClassMeta>> metadata_;
     std::unordered_map<int32_t, Entry> objects_;
     std::vector<Fixup> fixups_;

@@ -10,6 +10,8 @@
 #include <variant>
 #include <vector>
 
+#include "engine/serialization/NrbfName.h"
+
 namespace engine::serialization {
 
 // The library the record classes are written under unless the caller names another.
@@ -42,11 +44,15 @@ enum class PrimitiveType : uint8_t {
 };
 
 namespace detail {
-// The default library is kept as the empty string it stands for: a save names it on every class
-// and member, and a copy of the long name per use is most of what building a graph allocates.
-inline std::string StoredLibrary(std::string_view library) {
-    return library == kDefaultLibrary ? std::string() : std::string(library);
+// The default library is kept as the empty name it stands for: a save names it on every class and
+// member.
+inline Name StoredLibrary(std::string_view library) {
+    return library == kDefaultLibrary ? Name() : Name(library);
 }
+// A name built from others (an array's or a generic type's), kept in a table that lives as long as
+// the program: the records ask for the same few on every save. Past the table's cap names are
+// simply owned.
+Name InternedName(std::string_view text);
 }  // namespace detail
 
 // How a member or array element is declared.
@@ -90,16 +96,16 @@ struct DecimalValue {
 struct TypeSpec {
     BinaryType kind = BinaryType::Object;
     PrimitiveType primitive = PrimitiveType::None;  // Primitive and PrimitiveArray
-    std::string className;                          // SystemClass and Class
-    std::string library;                            // Class only; empty = the default library
+    Name className;                                 // SystemClass and Class
+    Name library;                                   // Class only; empty = the default library
 
     static TypeSpec Primitive(PrimitiveType p) { return {BinaryType::Primitive, p, {}, {}}; }
     static TypeSpec String() { return {BinaryType::String, PrimitiveType::None, {}, {}}; }
     static TypeSpec Object() { return {BinaryType::Object, PrimitiveType::None, {}, {}}; }
-    static TypeSpec System(std::string name) {
+    static TypeSpec System(Name name) {
         return {BinaryType::SystemClass, PrimitiveType::None, std::move(name), {}};
     }
-    static TypeSpec Class(std::string name, std::string_view library = kDefaultLibrary) {
+    static TypeSpec Class(Name name, std::string_view library = kDefaultLibrary) {
         return {BinaryType::Class, PrimitiveType::None, std::move(name), detail::StoredLibrary(library)};
     }
     // The declared type of a one-dimensional array of `element` (T[]).
@@ -128,14 +134,14 @@ inline bool IsNull(const Value& v) {
 PrimitiveType PrimitiveTypeOf(const Value& v);
 
 struct Member {
-    std::string name;
+    Name name;
     TypeSpec type;
     Value value;
 };
 
 struct ClassObject {
-    std::string name;     // full type name: "Sub", "System.Collections.Generic.List`1[[...]]"
-    std::string library;  // user classes; empty = the default library
+    Name name;     // full type name: "Sub", "System.Collections.Generic.List`1[[...]]"
+    Name library;  // user classes; empty = the default library
     bool isSystem = false;
     bool isValueType = false;  // written inline where used, as the runtime does with structs
     // The runtime's one instance of its type (a default comparer): all objects so marked with the
@@ -146,7 +152,7 @@ struct ClassObject {
     const Member* Find(std::string_view memberName) const;
     Member* Find(std::string_view memberName);
     // Appends a member; returns *this so a class reads as one expression.
-    ClassObject& Add(std::string memberName, TypeSpec type, Value value);
+    ClassObject& Add(Name memberName, TypeSpec type, Value value);
 };
 
 // Shapes of the general array record.
@@ -170,8 +176,8 @@ struct ArrayObject {
     bool sharedEmpty = false;
 };
 
-ClassPtr MakeClass(std::string name, std::string_view library = kDefaultLibrary);
-ClassPtr MakeSystemClass(std::string name);
+ClassPtr MakeClass(Name name, std::string_view library = kDefaultLibrary);
+ClassPtr MakeSystemClass(Name name);
 ArrayPtr MakeArray(TypeSpec element, std::vector<Value> elements);
 
 // Deep, structural equality: equal graphs of equal values (sharing is not compared).
