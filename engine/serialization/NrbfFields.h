@@ -140,10 +140,11 @@ Value SlackOf(std::string_view lib) {
     return {};
 }
 
+// `room` leaves space for a list's slack, so filling its capacity does not move the items again.
 template <class T>
-std::vector<Value> ToValues(const std::vector<T>& items, std::string_view lib) {
+std::vector<Value> ToValues(const std::vector<T>& items, std::string_view lib, size_t room = 0) {
     std::vector<Value> out;
-    out.reserve(items.size());
+    out.reserve(std::max(items.size(), room));
     for (const T& t : items) out.push_back(NrbfTraits<T>::To(t, lib));
     return out;
 }
@@ -170,6 +171,8 @@ public:
         // The usual library is a constant; only another one is copied.
         if (library != kDefaultLibrary) ownLibrary_.emplace(library);
         cls_->isValueType = valueType;
+        countHint_ = detail::MemberCountHint(cls_->name);
+        if (countHint_ && *countHint_ != 0) cls_->members.reserve(*countHint_);
     }
 
     template <class T>
@@ -184,8 +187,10 @@ public:
         const TypeSpec element = NrbfTraits<T>::Type(Library());
         Value list;
         if (v)
-            list = MakeList(element, detail::ToValues(*v, Library()), Library(), std::nullopt,
-                            detail::SlackOf<T>(Library()));
+            list = MakeList(
+                element,
+                detail::ToValues(*v, Library(), static_cast<size_t>(DefaultListLayout(v->size()).capacity)),
+                Library(), std::nullopt, detail::SlackOf<T>(Library()));
         cls_->Add(std::move(name), ListType(element, Library()), std::move(list));
         return *this;
     }
@@ -217,7 +222,10 @@ public:
         return *this;
     }
 
-    Value Build() { return cls_; }
+    Value Build() {
+        if (countHint_) *countHint_ = static_cast<uint32_t>(cls_->members.size());
+        return cls_;
+    }
 
 private:
     std::string_view Library() const {
@@ -226,6 +234,7 @@ private:
 
     std::optional<std::string> ownLibrary_;
     ClassPtr cls_;
+    uint32_t* countHint_ = nullptr;
 };
 
 // Reads the members of one class by name. A missing member leaves its target untouched (so it keeps

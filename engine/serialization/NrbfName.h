@@ -36,6 +36,8 @@ public:
         return n;
     }
 
+    // Whether the text lives as long as the program (a literal or a table), not by count.
+    bool IsStatic() const { return owner_ == nullptr; }
     std::string_view view() const { return view_; }
     operator std::string_view() const { return view_; }
     std::string str() const { return std::string(view_); }

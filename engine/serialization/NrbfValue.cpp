@@ -4,6 +4,7 @@
 #include <cstring>
 #include <deque>
 #include <mutex>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace engine::serialization {
@@ -60,6 +61,16 @@ Name detail::InternedName(std::string_view text) {
     if (auto it = known.find(text); it != known.end()) return Name::Static(*it);
     if (known.size() >= kMaxNames) return Name(text);
     return Name::Static(*known.insert(texts.emplace_back(text)).first);
+}
+
+uint32_t* detail::MemberCountHint(const Name& className) {
+    static constexpr size_t kMaxClasses = 256;
+    thread_local std::unordered_map<const char*, uint32_t> counts;
+    if (!className.IsStatic()) return nullptr;
+    auto it = counts.find(className.data());
+    if (it != counts.end()) return &it->second;
+    if (counts.size() >= kMaxClasses) return nullptr;
+    return &counts.emplace(className.data(), 0).first->second;
 }
 
 TypeSpec TypeSpec::ArrayOf(const TypeSpec& element) {
@@ -156,7 +167,7 @@ Member* ClassObject::Find(std::string_view memberName) {
 }
 
 ClassObject& ClassObject::Add(Name memberName, TypeSpec type, Value value) {
-    if (members.capacity() == 0) members.reserve(8);  // records are built member by member
+    if (members.capacity() == 0) members.reserve(4);  // records are built member by member
     members.push_back({std::move(memberName), std::move(type), std::move(value)});
     return *this;
 }

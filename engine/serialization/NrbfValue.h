@@ -53,6 +53,9 @@ inline Name StoredLibrary(std::string_view library) {
 // the program: the records ask for the same few on every save. Past the table's cap names are
 // simply owned.
 Name InternedName(std::string_view text);
+// How many members a class of this name had when last built, so the next one is allocated once.
+// Kept per thread for static names only, by address; null past the table's cap.
+uint32_t* MemberCountHint(const Name& className);
 }  // namespace detail
 
 // How a member or array element is declared.
