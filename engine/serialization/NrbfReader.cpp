@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <deque>
 #include <unordered_map>
 
 #include "engine/serialization/NrbfRecord.h"
@@ -21,6 +22,53 @@ struct ClassMeta {
     size_t references = 0;    // members that are not primitives: each may add an edge
 };
 
+// Object ids to their index in the reader's table: open addressing over ids, which are never 0, so
+// adding an object allocates nothing most of the time.
+class IdTable {
+public:
+    static constexpr uint32_t kMissing = UINT32_MAX;
+
+    void Reserve(size_t n) { Rehash(std::bit_ceil(std::max<size_t>(16, 2 * n))); }
+    size_t size() const { return size_; }
+
+    uint32_t Find(int32_t id) const {
+        if (slots_.empty()) return kMissing;
+        for (size_t i = Hash(id);; i = (i + 1) & (slots_.size() - 1)) {
+            if (slots_[i].id == id) return slots_[i].index;
+            if (slots_[i].id == 0) return kMissing;
+        }
+    }
+    // `id` must be new.
+    void Insert(int32_t id, uint32_t index) {
+        if (2 * (size_ + 1) > slots_.size()) Rehash(std::max<size_t>(16, 2 * slots_.size()));
+        Place(id, index);
+        ++size_;
+    }
+
+private:
+    struct Slot {
+        int32_t id = 0;
+        uint32_t index = 0;
+    };
+    size_t Hash(int32_t id) const { return (static_cast<uint32_t>(id) * 0x9e3779b1u) & (slots_.size() - 1); }
+    void Place(int32_t id, uint32_t index) {
+        size_t i = Hash(id);
+        while (slots_[i].id != 0) i = (i + 1) & (slots_.size() - 1);
+        slots_[i] = {id, index};
+    }
+    void Rehash(size_t capacity) {
+        if (capacity <= slots_.size()) return;
+        std::vector<Slot> old = std::move(slots_);
+        slots_.assign(capacity, Slot{});
+        for (const Slot& s : old) {
+            if (s.id != 0) Place(s.id, s.index);
+        }
+    }
+
+    std::vector<Slot> slots_;
+    size_t size_ = 0;
+};
+
 // What a reference may point at, from the declared type of the slot.
 enum class Expect : uint8_t { Any, String, Array, ClassOrArray };
 
@@ -37,8 +85,9 @@ public:
         }
         // A record takes a dozen bytes or more; sizing the tables up front spares the rehashes.
         const size_t guess = std::min(limits_.maxObjects, data_.size() / 16);
-        objects_.reserve(guess);
+        ids_.Reserve(guess);
         fixups_.reserve(guess);
+        edges_.reserve(guess);
         if (!ReadStream()) {
             result.error = "offset " + std::to_string(errorPos_) + ": " + error_;
             return result;
@@ -50,12 +99,13 @@ public:
 
 private:
     struct Entry {
+        int32_t id = 0;
         std::string str;
         ClassPtr cls;
         ArrayPtr arr;
         bool isString = false;
-        size_t cost = 0;  // what the object itself takes once decoded
-        std::vector<int32_t> edges;
+        size_t cost = 0;                        // what the object itself takes once decoded
+        uint32_t firstEdge = 0, edgeCount = 0;  // in edgeTargets_, once the stream is read
         // Memos of Resolve's walks, kept here rather than in tables of their own.
         size_t height = 0;  // 0 while on the current path
         size_t expanded = 0;
@@ -67,6 +117,23 @@ private:
         int32_t target;
         Expect expect;
     };
+    // A reference or an inline object, from the object holding it, in the order read.
+    struct Edge {
+        uint32_t from;  // index in objects_
+        int32_t to;     // id
+    };
+    static constexpr uint32_t kNoOwner = IdTable::kMissing;
+
+    // A new object's entry; its id has passed NewId.
+    uint32_t AddObject(int32_t id) {
+        const auto index = static_cast<uint32_t>(objects_.size());
+        objects_.emplace_back().id = id;
+        ids_.Insert(id, index);
+        return index;
+    }
+    void AddEdge(uint32_t from, int32_t to) {
+        if (from != kNoOwner) edges_.push_back({from, to});
+    }
 
     bool Fail(std::string msg) {
         if (error_.empty()) {
@@ -201,8 +268,8 @@ private:
 
     bool NewId(int32_t id) {
         if (id == 0) return Fail("object id 0");
-        if (objects_.contains(id)) return Fail("duplicate object id " + std::to_string(id));
-        if (objects_.size() >= limits_.maxObjects) return Fail("too many objects");
+        if (ids_.Find(id) != IdTable::kMissing) return Fail("duplicate object id " + std::to_string(id));
+        if (ids_.size() >= limits_.maxObjects) return Fail("too many objects");
         return true;
     }
 
@@ -351,14 +418,14 @@ private:
                 continue;
             }
             Value top;
-            if (!ObjectRecord(kind, top, 0, 0, false)) return false;
+            if (!ObjectRecord(kind, top, kNoOwner, 0, false)) return false;
         }
         if (Left() != 0) return Fail("data after the end of the message");
         return Resolve(rootId);
     }
 
     // A record that carries an object id (class, array or string), read at the top level or inline.
-    bool ObjectRecord(uint8_t kind, Value& slot, int32_t owner, size_t depth, bool inlineValue) {
+    bool ObjectRecord(uint8_t kind, Value& slot, uint32_t owner, size_t depth, bool inlineValue) {
         if (depth > limits_.maxDepth) return Fail("nesting too deep");
         switch (kind) {
             case kRecordClassWithId:
@@ -373,7 +440,8 @@ private:
                 if (!I32(id) || !String(s) || !NewId(id)) return false;
                 // Kept once in the table and once where it is used.
                 if (!Charge(2 * StringCost(s.size()))) return false;
-                Entry& e = objects_[id];
+                (void)owner;  // counted once in the table and once here, not as an edge
+                Entry& e = objects_[AddObject(id)];
                 e.isString = true;
                 e.cost = StringCost(s.size());
                 e.str = s;
@@ -390,7 +458,7 @@ private:
         }
     }
 
-    bool ClassRecord(uint8_t kind, Value& slot, int32_t owner, size_t depth, bool inlineValue) {
+    bool ClassRecord(uint8_t kind, Value& slot, uint32_t owner, size_t depth, bool inlineValue) {
         int32_t id;
         if (!I32(id)) return false;
         std::shared_ptr<const ClassMeta> meta;
@@ -455,14 +523,13 @@ private:
         obj->isValueType = inlineValue;
         // Reserved up front: fixups keep pointers to the member values.
         obj->members.reserve(meta->names.size());
-        Entry& e = objects_[id];
-        e.cls = obj;
-        e.edges.reserve(meta->references);
-        e.cost = cost;
-        if (owner != 0) objects_[owner].edges.push_back(id);
+        const uint32_t self = AddObject(id);
+        objects_[self].cls = obj;
+        objects_[self].cost = cost;
+        AddEdge(owner, id);
         for (size_t i = 0; i < meta->names.size(); ++i) {
             Member& m = obj->members.emplace_back(meta->names[i], meta->types[i], Value{});
-            if (!MemberValue(m.type, m.value, id, depth)) return false;
+            if (!MemberValue(m.type, m.value, self, depth)) return false;
         }
         slot = std::move(obj);
         return true;
@@ -505,7 +572,7 @@ private:
     }
 
     // One member or element value of the declared type.
-    bool MemberValue(const TypeSpec& type, Value& slot, int32_t owner, size_t depth) {
+    bool MemberValue(const TypeSpec& type, Value& slot, uint32_t owner, size_t depth) {
         if (type.kind == BinaryType::Primitive) return Primitive(type.primitive, slot);
         uint8_t kind;
         for (;;) {
@@ -522,7 +589,7 @@ private:
                 int32_t target;
                 if (!I32(target)) return false;
                 fixups_.push_back({&slot, target, expect});
-                objects_[owner].edges.push_back(target);
+                AddEdge(owner, target);
                 return true;
             }
             case kRecordMemberPrimitiveTyped: {
@@ -559,7 +626,7 @@ private:
         return true;
     }
 
-    bool ArrayRecord(uint8_t kind, Value& slot, int32_t owner, size_t depth) {
+    bool ArrayRecord(uint8_t kind, Value& slot, uint32_t owner, size_t depth) {
         int32_t id;
         if (!I32(id)) return false;
         auto arr = std::make_shared<ArrayObject>();
@@ -612,11 +679,10 @@ private:
         if (!TakeElements(total) || !NewId(id)) return false;
         const size_t cost = sizeof(ArrayObject) + static_cast<size_t>(total) * sizeof(Value);
         if (!Charge(cost)) return false;
-        objects_[id].arr = arr;
-        if (arr->element.kind != BinaryType::Primitive)
-            objects_[id].edges.reserve(static_cast<size_t>(total));
-        objects_[id].cost = cost;
-        if (owner != 0) objects_[owner].edges.push_back(id);
+        const uint32_t self = AddObject(id);
+        objects_[self].arr = arr;
+        objects_[self].cost = cost;
+        AddEdge(owner, id);
         arr->elements.resize(static_cast<size_t>(total));
         if (arr->element.kind == BinaryType::Primitive) {
             for (auto& e : arr->elements) {
@@ -643,7 +709,7 @@ private:
                     i += static_cast<size_t>(run);  // elements start out null
                     continue;
                 }
-                if (!MemberValue(arr->element, arr->elements[i], id, depth)) return false;
+                if (!MemberValue(arr->element, arr->elements[i], self, depth)) return false;
                 ++i;
             }
         }
@@ -654,26 +720,29 @@ private:
     // Links references once every record is known: each must name an object of a fitting kind, and
     // the graph must be acyclic and shallow enough.
     bool Resolve(int32_t rootId) {
-        auto root = objects_.find(rootId);
-        if (root == objects_.end()) return Fail("root id " + std::to_string(rootId) + " not in the stream");
+        const uint32_t root = ids_.Find(rootId);
+        if (root == IdTable::kMissing)
+            return Fail("root id " + std::to_string(rootId) + " not in the stream");
         for (const Fixup& f : fixups_) {
-            auto it = objects_.find(f.target);
-            if (it == objects_.end()) return Fail("reference to missing id " + std::to_string(f.target));
-            const Entry& e = it->second;
+            const uint32_t target = ids_.Find(f.target);
+            if (target == IdTable::kMissing)
+                return Fail("reference to missing id " + std::to_string(f.target));
+            const Entry& e = objects_[target];
             if ((f.expect == Expect::String && !e.isString) || (f.expect == Expect::Array && !e.arr) ||
                 (f.expect == Expect::ClassOrArray && e.isString)) {
                 return Fail("reference " + std::to_string(f.target) + " to an object of the wrong kind");
             }
         }
-        for (auto& [id, entry] : objects_) {
-            if (!Visit(id, entry, 1)) return false;
+        GroupEdges();
+        for (uint32_t i = 0; i < objects_.size(); ++i) {
+            if (!Visit(i, 1)) return false;
         }
         // Readers of the values expand a shared object at each of its uses.
-        expanded_ = Expanded(root->second);
+        expanded_ = Expanded(root);
         if (expanded_ > budget_)
             return Fail("the object graph expands to more than " + std::to_string(budget_) + " bytes");
         for (const Fixup& f : fixups_) {
-            const Entry& e = objects_.find(f.target)->second;
+            const Entry& e = objects_[ids_.Find(f.target)];
             if (e.isString) {
                 *f.slot = e.str;
             } else if (e.cls) {
@@ -682,7 +751,7 @@ private:
                 *f.slot = e.arr;
             }
         }
-        const Entry& r = root->second;
+        const Entry& r = objects_[root];
         if (r.isString) {
             root_ = r.str;
         } else if (r.cls) {
@@ -693,13 +762,34 @@ private:
         return true;
     }
 
-    // Bytes of the tree below id with every reference expanded, memoised (the graph is acyclic by
-    // now); saturates just past the budget.
-    size_t Expanded(Entry& e) {
+    // Sorts the edges by the object holding them (keeping their order), as indices: each object's
+    // children are then one run of edgeTargets_. Every target exists by now.
+    void GroupEdges() {
+        for (const Edge& e : edges_) ++objects_[e.from].edgeCount;
+        uint32_t next = 0;
+        for (Entry& e : objects_) {
+            e.firstEdge = next;
+            next += e.edgeCount;
+            e.edgeCount = 0;
+        }
+        edgeTargets_.resize(edges_.size());
+        for (const Edge& e : edges_) {
+            Entry& from = objects_[e.from];
+            edgeTargets_[from.firstEdge + from.edgeCount++] = ids_.Find(e.to);
+        }
+    }
+    std::span<const uint32_t> Children(const Entry& e) const {
+        return std::span<const uint32_t>(edgeTargets_).subspan(e.firstEdge, e.edgeCount);
+    }
+
+    // Bytes of the tree below an object with every reference expanded, memoised (the graph is
+    // acyclic by now); saturates just past the budget.
+    size_t Expanded(uint32_t index) {
+        Entry& e = objects_[index];
         if (e.expandedKnown) return e.expanded;
         size_t total = e.cost;
-        for (int32_t child : e.edges) {
-            total += std::min(Expanded(objects_.find(child)->second), budget_ + 1);
+        for (uint32_t child : Children(e)) {
+            total += std::min(Expanded(child), budget_ + 1);
             if (total > budget_) {
                 total = budget_ + 1;
                 break;
@@ -710,20 +800,21 @@ private:
         return total;
     }
 
-    // Height of the object below id, memoised; fails on a cycle or a chain longer than the limit.
-    bool Visit(int32_t id, Entry& e, size_t depth) {
+    // Height of the object below an object, memoised; fails on a cycle or a chain longer than the
+    // limit.
+    bool Visit(uint32_t index, size_t depth) {
+        Entry& e = objects_[index];
         if (e.visited) {
-            if (e.height == 0) return Fail("reference cycle through id " + std::to_string(id));
+            if (e.height == 0) return Fail("reference cycle through id " + std::to_string(e.id));
             if (depth - 1 + e.height > limits_.maxDepth) return Fail("object graph too deep");
             return true;
         }
         e.visited = true;
         if (depth > limits_.maxDepth) return Fail("object graph too deep");
         size_t h = 1;
-        for (int32_t child : e.edges) {
-            Entry& c = objects_.find(child)->second;
-            if (!Visit(child, c, depth + 1)) return false;
-            h = std::max(h, 1 + c.height);
+        for (uint32_t child : Children(e)) {
+            if (!Visit(child, depth + 1)) return false;
+            h = std::max(h, 1 + objects_[child].height);
         }
         e.height = h;
         return true;
@@ -737,7 +828,10 @@ private:
     std::unordered_map<int32_t, Name> libraries_;
     std::shared_ptr<const char[]> names_;  // the stream's bytes, once a name needs them
     std::unordered_map<int32_t, std::shared_ptr<const ClassMeta>> metadata_;
-    std::unordered_map<int32_t, Entry> objects_;
+    std::deque<Entry> objects_;  // stable, as records are read inside records
+    IdTable ids_;
+    std::vector<Edge> edges_;
+    std::vector<uint32_t> edgeTargets_;
     std::vector<Fixup> fixups_;
     uint64_t elements_ = 0;
     size_t budget_;
