@@ -235,7 +235,13 @@ private:
     }
 
     static bool ValidUtf8(std::string_view s) {
+        // Names are ASCII: eight bytes at a time until a byte with the high bit.
         size_t i = 0;
+        for (; i + 8 <= s.size(); i += 8) {
+            uint64_t word;
+            std::memcpy(&word, s.data() + i, 8);
+            if (word & 0x8080'8080'8080'8080ull) break;
+        }
         while (i < s.size()) {
             const auto c = static_cast<uint8_t>(s[i]);
             if (c < 0x80) {

@@ -47,7 +47,9 @@ namespace detail {
 // The default library is kept as the empty name it stands for: a save names it on every class and
 // member.
 inline Name StoredLibrary(std::string_view library) {
-    return library == kDefaultLibrary ? Name() : Name(library);
+    // Callers mostly pass the constant itself.
+    if (library.data() == kDefaultLibrary.data() || library == kDefaultLibrary) return Name();
+    return Name(library);
 }
 // A name built from others (an array's or a generic type's), kept in a table that lives as long as
 // the program: the records ask for the same few on every save. Past the table's cap names are

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstring>
 #include <deque>
+#include <memory>
 #include <unordered_map>
 
 #include "engine/serialization/NrbfRecord.h"
@@ -25,7 +26,6 @@ using StringMap = std::unordered_map<std::string, V, StringHash, std::equal_to<>
 class Writer {
 public:
     explicit Writer(const WriterOptions& options) : options_(options) {
-        out_.resize(16u << 10);
         ids_.reserve(256);
         metadata_.reserve(64);
     }
@@ -36,8 +36,7 @@ public:
             result.error = error_;
             return result;
         }
-        out_.resize(used_);
-        result.bytes = std::move(out_);
+        result.bytes.emplace(out_.get(), out_.get() + used_);
         return result;
     }
 
@@ -54,10 +53,17 @@ private:
         return false;
     }
 
-    // out_ is grown ahead in large steps and used_ counts what is written, so a write is a store.
+    // Bytes go to a buffer grown ahead in large steps and never cleared, so a write is a store;
+    // the result is copied out once.
     uint8_t* Reserve(size_t n) {
-        if (out_.size() - used_ < n) out_.resize(std::max(2 * out_.size(), used_ + n));
-        uint8_t* at = out_.data() + used_;
+        if (capacity_ - used_ < n) {
+            const size_t capacity = std::max({size_t{8} << 10, 2 * capacity_, used_ + n});
+            auto grown = std::make_unique_for_overwrite<uint8_t[]>(capacity);
+            if (used_ != 0) std::memcpy(grown.get(), out_.get(), used_);
+            out_ = std::move(grown);
+            capacity_ = capacity;
+        }
+        uint8_t* at = out_.get() + used_;
         used_ += n;
         return at;
     }
@@ -471,7 +477,8 @@ private:
     }
 
     const WriterOptions& options_;
-    std::vector<uint8_t> out_;
+    std::unique_ptr<uint8_t[]> out_;
+    size_t capacity_ = 0;
     size_t used_ = 0;
     std::string error_;
     int32_t counter_ = 1;
