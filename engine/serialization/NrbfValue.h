@@ -2,7 +2,10 @@
 // The object model of a .NET binary-formatter stream (MS-NRBF): classes with named, typed members in
 // declared order, arrays, strings, nulls and the primitive types. Shared objects are shared pointers;
 // the reader never builds a cycle.
+#include <algorithm>
+#include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -170,10 +173,44 @@ enum class ArrayShape : uint8_t {
     RectangularOffset = 5,
 };
 
+// An array's length per dimension, kept inline: nearly every array has one, and .NET allows 32.
+class ArrayLengths {
+public:
+    static constexpr size_t kMaxRank = 32;
+
+    ArrayLengths() = default;
+    ArrayLengths(std::initializer_list<int32_t> lengths) {
+        for (int32_t n : lengths) push_back(n);
+    }
+    size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    // Ranks beyond kMaxRank are not representable; callers check the rank first.
+    void resize(size_t n) {
+        size_ = static_cast<uint8_t>(std::min(n, kMaxRank));
+        std::fill(begin(), end(), 0);
+    }
+    void push_back(int32_t n) {
+        if (size_ < kMaxRank) lengths_[size_++] = n;
+    }
+    int32_t& operator[](size_t i) { return lengths_[i]; }
+    int32_t operator[](size_t i) const { return lengths_[i]; }
+    int32_t* begin() { return lengths_.data(); }
+    int32_t* end() { return lengths_.data() + size_; }
+    const int32_t* begin() const { return lengths_.data(); }
+    const int32_t* end() const { return lengths_.data() + size_; }
+    friend bool operator==(const ArrayLengths& a, const ArrayLengths& b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end());
+    }
+
+private:
+    std::array<int32_t, kMaxRank> lengths_{};
+    uint8_t size_ = 0;
+};
+
 struct ArrayObject {
     TypeSpec element;
     ArrayShape shape = ArrayShape::Single;
-    std::vector<int32_t> lengths;      // one per dimension
+    ArrayLengths lengths;              // one per dimension
     std::vector<int32_t> lowerBounds;  // empty unless an offset shape
     std::vector<Value> elements;       // row-major
     // The runtime keeps one empty array per element type for every new List<T>; arrays marked so

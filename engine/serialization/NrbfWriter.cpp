@@ -53,6 +53,15 @@ private:
         return false;
     }
 
+    // A member by name, or an element of the array with this id, for messages.
+    struct Place {
+        std::string_view member;
+        int32_t array = 0;
+        std::string Describe() const {
+            return array != 0 ? "array " + std::to_string(array) : std::string(member);
+        }
+    };
+
     // Bytes go to a buffer grown ahead in large steps and never cleared, so a write is a store;
     // the result is copied out once.
     uint8_t* Reserve(size_t n) {
@@ -229,14 +238,16 @@ private:
         }
     }
 
-    bool CheckType(const TypeSpec& t, const std::string& where) {
+    // `where` names the member or array for a message, built only when one is needed.
+    template <class Where>
+    bool CheckType(const TypeSpec& t, const Where& where) {
         if ((t.kind == BinaryType::Primitive || t.kind == BinaryType::PrimitiveArray) &&
             (t.primitive == PrimitiveType::None || t.primitive == PrimitiveType::Null ||
              t.primitive == PrimitiveType::String || static_cast<uint8_t>(t.primitive) == 4)) {
-            return Fail(where + ": declared primitive type is not a value type");
+            return Fail(where() + ": declared primitive type is not a value type");
         }
         if ((t.kind == BinaryType::SystemClass || t.kind == BinaryType::Class) && t.className.empty()) {
-            return Fail(where + ": declared class has no name");
+            return Fail(where() + ": declared class has no name");
         }
         return true;
     }
@@ -253,7 +264,7 @@ private:
             std::vector<int32_t> memberLibraries(c.members.size(), 0);
             for (size_t i = 0; i < c.members.size(); ++i) {
                 const TypeSpec& t = c.members[i].type;
-                if (!CheckType(t, c.name.str() + "." + c.members[i].name)) return false;
+                if (!CheckType(t, [&] { return c.name.str() + "." + c.members[i].name; })) return false;
                 if (t.kind == BinaryType::Class) memberLibraries[i] = LibraryId(t.library);
             }
             U8(c.isSystem ? kRecordSystemClassWithMembersAndTypes : kRecordClassWithMembersAndTypes);
@@ -267,14 +278,14 @@ private:
             metadata_[c.name.view()].push_back({&c, id});
         }
         for (const Member& m : c.members) {
-            if (!Slot(m.type, m.value, m.name, depth)) return false;
+            if (!Slot(m.type, m.value, {m.name, 0}, depth)) return false;
         }
         return true;
     }
 
-    bool Raw(PrimitiveType p, const Value& v, std::string_view where) {
+    bool Raw(PrimitiveType p, const Value& v, Place where) {
         if (PrimitiveTypeOf(v) != p)
-            return Fail(std::string(where) + ": value does not match its declared primitive type");
+            return Fail(where.Describe() + ": value does not match its declared primitive type");
         std::visit(
             [this](const auto& x) {
                 using T = std::decay_t<decltype(x)>;
@@ -350,9 +361,9 @@ private:
 
     // A member or element value of a non-null, non-primitive declared type, or of any declared
     // type when the value is null.
-    bool Slot(const TypeSpec& t, const Value& v, std::string_view name, size_t depth) {
-        const auto where = [&] { return std::string(name); };
-        if (t.kind == BinaryType::Primitive) return Raw(t.primitive, v, name);
+    bool Slot(const TypeSpec& t, const Value& v, Place place, size_t depth) {
+        const auto where = [&] { return place.Describe(); };
+        if (t.kind == BinaryType::Primitive) return Raw(t.primitive, v, place);
         if (IsNull(v)) {
             U8(kRecordObjectNull);
             return true;
@@ -403,19 +414,19 @@ private:
         if (t.kind != BinaryType::Object) return Fail(where() + ": primitive where an object is declared");
         U8(kRecordMemberPrimitiveTyped);
         U8(static_cast<uint8_t>(PrimitiveTypeOf(v)));
-        return Raw(PrimitiveTypeOf(v), v, name);
+        return Raw(PrimitiveTypeOf(v), v, place);
     }
 
     bool Array(const ArrayObject& a, int32_t id) {
-        const std::string where = "array " + std::to_string(id);
+        const auto where = [id] { return "array " + std::to_string(id); };
         if (!CheckType(a.element, where)) return false;
         uint64_t total = 1;
         for (int32_t len : a.lengths) {
-            if (len < 0) return Fail(where + ": negative length");
+            if (len < 0) return Fail(where() + ": negative length");
             total *= static_cast<uint64_t>(len);
         }
         if (a.lengths.empty() || total != a.elements.size())
-            return Fail(where + ": lengths do not match the elements");
+            return Fail(where() + ": lengths do not match the elements");
         bool zeroBased = true;
         for (int32_t lb : a.lowerBounds) zeroBased = zeroBased && lb == 0;
         const bool single = a.shape == ArrayShape::Single && a.lengths.size() == 1 && zeroBased;
@@ -431,7 +442,7 @@ private:
             const int32_t lib = k == BinaryType::Class ? LibraryId(a.element.library) : 0;
             const bool offset = a.shape >= ArrayShape::SingleOffset;
             if (offset && a.lowerBounds.size() != a.lengths.size())
-                return Fail(where + ": lower bounds missing");
+                return Fail(where() + ": lower bounds missing");
             U8(kRecordBinaryArray);
             I32(id);
             U8(static_cast<uint8_t>(a.shape));
@@ -445,7 +456,7 @@ private:
         }
         if (k == BinaryType::Primitive) {
             for (const Value& e : a.elements) {
-                if (!Raw(a.element.primitive, e, where)) return false;
+                if (!Raw(a.element.primitive, e, {{}, id})) return false;
             }
             return true;
         }
@@ -457,7 +468,7 @@ private:
             }
             Nulls(nulls);
             nulls = 0;
-            if (!Slot(a.element, e, where, 0)) return false;
+            if (!Slot(a.element, e, {{}, id}, 0)) return false;
         }
         Nulls(nulls);
         return true;
