@@ -100,10 +100,11 @@ public:
 private:
     struct Entry {
         int32_t id = 0;
-        std::string str;
-        ClassPtr cls;
-        ArrayPtr arr;
-        bool isString = false;
+        // Where the object was read: the member, element or top-level value that holds it. Those
+        // never move once read (members and elements are sized up front), so references are
+        // filled from there and the table owns nothing.
+        const Value* where = nullptr;
+        enum class Kind : uint8_t { String, Class, Array } kind = Kind::String;
         size_t cost = 0;                        // what the object itself takes once decoded
         uint32_t firstEdge = 0, edgeCount = 0;  // in edgeTargets_, once the stream is read
         // Memos of Resolve's walks, kept here rather than in tables of their own.
@@ -423,8 +424,7 @@ private:
                 if (!Library()) return false;
                 continue;
             }
-            Value top;
-            if (!ObjectRecord(kind, top, kNoOwner, 0, false)) return false;
+            if (!ObjectRecord(kind, tops_.emplace_back(), kNoOwner, 0, false)) return false;
         }
         if (Left() != 0) return Fail("data after the end of the message");
         return Resolve(rootId);
@@ -448,9 +448,8 @@ private:
                 if (!Charge(2 * StringCost(s.size()))) return false;
                 (void)owner;  // counted once in the table and once here, not as an edge
                 Entry& e = objects_[AddObject(id)];
-                e.isString = true;
+                e.where = &slot;
                 e.cost = StringCost(s.size());
-                e.str = s;
                 slot = std::move(s);
                 return true;
             }
@@ -467,7 +466,7 @@ private:
     bool ClassRecord(uint8_t kind, Value& slot, uint32_t owner, size_t depth, bool inlineValue) {
         int32_t id;
         if (!I32(id)) return false;
-        std::shared_ptr<const ClassMeta> meta;
+        const ClassMeta* meta = nullptr;
         if (kind == kRecordClassWithId) {
             int32_t metaId;
             if (!I32(metaId)) return false;
@@ -476,7 +475,7 @@ private:
                 return Fail("class metadata id " + std::to_string(metaId) + " not seen");
             meta = it->second;
         } else {
-            auto m = std::make_shared<ClassMeta>();
+            ClassMeta* m = &metas_.emplace_back();
             m->isSystem =
                 kind == kRecordSystemClassWithMembers || kind == kRecordSystemClassWithMembersAndTypes;
             const bool typed =
@@ -530,7 +529,8 @@ private:
         // Reserved up front: fixups keep pointers to the member values.
         obj->members.reserve(meta->names.size());
         const uint32_t self = AddObject(id);
-        objects_[self].cls = obj;
+        objects_[self].where = &slot;
+        objects_[self].kind = Entry::Kind::Class;
         objects_[self].cost = cost;
         AddEdge(owner, id);
         for (size_t i = 0; i < meta->names.size(); ++i) {
@@ -686,7 +686,8 @@ private:
         const size_t cost = sizeof(ArrayObject) + static_cast<size_t>(total) * sizeof(Value);
         if (!Charge(cost)) return false;
         const uint32_t self = AddObject(id);
-        objects_[self].arr = arr;
+        objects_[self].where = &slot;
+        objects_[self].kind = Entry::Kind::Array;
         objects_[self].cost = cost;
         AddEdge(owner, id);
         arr->elements.resize(static_cast<size_t>(total));
@@ -734,8 +735,10 @@ private:
             if (target == IdTable::kMissing)
                 return Fail("reference to missing id " + std::to_string(f.target));
             const Entry& e = objects_[target];
-            if ((f.expect == Expect::String && !e.isString) || (f.expect == Expect::Array && !e.arr) ||
-                (f.expect == Expect::ClassOrArray && e.isString)) {
+            const bool isString = e.kind == Entry::Kind::String;
+            if ((f.expect == Expect::String && !isString) ||
+                (f.expect == Expect::Array && e.kind != Entry::Kind::Array) ||
+                (f.expect == Expect::ClassOrArray && isString)) {
                 return Fail("reference " + std::to_string(f.target) + " to an object of the wrong kind");
             }
         }
@@ -749,22 +752,10 @@ private:
             return Fail("the object graph expands to more than " + std::to_string(budget_) + " bytes");
         for (const Fixup& f : fixups_) {
             const Entry& e = objects_[ids_.Find(f.target)];
-            if (e.isString) {
-                *f.slot = e.str;
-            } else if (e.cls) {
-                *f.slot = e.cls;
-            } else {
-                *f.slot = e.arr;
-            }
+            *f.slot = *e.where;
         }
         const Entry& r = objects_[root];
-        if (r.isString) {
-            root_ = r.str;
-        } else if (r.cls) {
-            root_ = r.cls;
-        } else {
-            root_ = r.arr;
-        }
+        root_ = *r.where;
         return true;
     }
 
@@ -833,7 +824,9 @@ private:
     size_t errorPos_ = 0;
     std::unordered_map<int32_t, Name> libraries_;
     std::shared_ptr<const char[]> names_;  // the stream's bytes, once a name needs them
-    std::unordered_map<int32_t, std::shared_ptr<const ClassMeta>> metadata_;
+    std::deque<ClassMeta> metas_;
+    std::unordered_map<int32_t, const ClassMeta*> metadata_;
+    std::deque<Value> tops_;     // records read outside any other, owned here until the root is taken
     std::deque<Entry> objects_;  // stable, as records are read inside records
     IdTable ids_;
     std::vector<Edge> edges_;
