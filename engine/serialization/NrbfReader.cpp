@@ -86,6 +86,7 @@ public:
         // A record takes a dozen bytes or more; sizing the tables up front spares the rehashes.
         const size_t guess = std::min(limits_.maxObjects, data_.size() / 16);
         ids_.Reserve(guess);
+        objects_.reserve(guess);
         fixups_.reserve(guess);
         edges_.reserve(guess);
         if (!ReadStream()) {
@@ -826,8 +827,8 @@ private:
     std::shared_ptr<const char[]> names_;  // the stream's bytes, once a name needs them
     std::deque<ClassMeta> metas_;
     std::unordered_map<int32_t, const ClassMeta*> metadata_;
-    std::deque<Value> tops_;     // records read outside any other, owned here until the root is taken
-    std::deque<Entry> objects_;  // stable, as records are read inside records
+    std::deque<Value> tops_;      // records read outside any other, owned here until the root is taken
+    std::vector<Entry> objects_;  // by index: entries are looked up again, never held across reads
     IdTable ids_;
     std::vector<Edge> edges_;
     std::vector<uint32_t> edgeTargets_;
