@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
-#include <deque>
 #include <memory>
 #include <unordered_map>
 
@@ -27,6 +26,7 @@ class Writer {
 public:
     explicit Writer(const WriterOptions& options) : options_(options) {
         ids_.reserve(256);
+        queue_.reserve(256);
         metadata_.reserve(64);
     }
 
@@ -173,9 +173,8 @@ private:
         } else if (!Array(*std::get<ArrayPtr>(root), id)) {
             return false;
         }
-        while (!queue_.empty()) {
-            const Pending p = queue_.front();
-            queue_.pop_front();
+        for (size_t next = 0; next < queue_.size(); ++next) {
+            const Pending p = queue_[next];
             if (p.cls ? !Class(*p.cls, p.id, 0) : !Array(*p.arr, p.id)) return false;
         }
         U8(kRecordMessageEnd);
@@ -504,7 +503,7 @@ private:
     // whose metadata was written, with its id.
     std::unordered_map<std::string_view, std::vector<std::pair<const ClassObject*, int32_t>>> metadata_;
     std::string sig_;
-    std::deque<Pending> queue_;
+    std::vector<Pending> queue_;  // in the order queued; written front to back as it grows
 };
 
 }  // namespace
