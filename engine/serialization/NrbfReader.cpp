@@ -225,14 +225,17 @@ private:
             out = Name();
             return true;
         }
-        if (!names_) {
+        // Parts are counted in 32 bits; a larger stream (only under raised limits) copies each name.
+        if (data_.size() > UINT32_MAX) {
+            out = Name(s);
+            return true;
+        }
+        if (names_.empty()) {
             if (!Charge(data_.size())) return false;
-            std::shared_ptr<char[]> copy = std::make_shared_for_overwrite<char[]>(data_.size());
-            std::memcpy(copy.get(), data_.data(), data_.size());
-            names_ = std::move(copy);
+            names_ = Name(std::string_view(reinterpret_cast<const char*>(data_.data()), data_.size()));
         }
         const size_t at = static_cast<size_t>(s.data() - reinterpret_cast<const char*>(data_.data()));
-        out = Name::Shared(std::string_view(names_.get() + at, s.size()), names_);
+        out = names_.Part(at, s.size());
         return true;
     }
 
@@ -824,7 +827,7 @@ private:
     std::string error_;
     size_t errorPos_ = 0;
     std::unordered_map<int32_t, Name> libraries_;
-    std::shared_ptr<const char[]> names_;  // the stream's bytes, once a name needs them
+    Name names_;  // a copy of the stream's bytes, once a name needs them
     std::deque<ClassMeta> metas_;
     std::unordered_map<int32_t, const ClassMeta*> metadata_;
     std::deque<Value> tops_;      // records read outside any other, owned here until the root is taken
