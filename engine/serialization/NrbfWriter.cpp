@@ -211,10 +211,15 @@ private:
     // The id of metadata already written for a class of this layout, or 0. Looked up by type name,
     // then matched member by member against the class that wrote it.
     int32_t WrittenMetadata(const ClassObject& c) {
+        // Lists of records are runs of one class: the last match is tried before the table.
+        if (last_.first && last_.first->name == c.name && SameLayout(*last_.first, c)) return last_.second;
         auto it = metadata_.find(c.name.view());
         if (it == metadata_.end()) return 0;
-        for (const auto& [exemplar, id] : it->second) {
-            if (SameLayout(*exemplar, c)) return id;
+        for (const auto& entry : it->second) {
+            if (SameLayout(*entry.first, c)) {
+                last_ = entry;
+                return entry.second;
+            }
         }
         return 0;
     }
@@ -502,6 +507,7 @@ private:
     // By type name (the graph outlives the writer, so its names can key the map): the classes
     // whose metadata was written, with its id.
     std::unordered_map<std::string_view, std::vector<std::pair<const ClassObject*, int32_t>>> metadata_;
+    std::pair<const ClassObject*, int32_t> last_{nullptr, 0};
     std::string sig_;
     std::vector<Pending> queue_;  // in the order queued; written front to back as it grows
 };
