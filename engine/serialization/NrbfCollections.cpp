@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <deque>
+#include <mutex>
 
 namespace engine::serialization {
 
@@ -61,24 +62,23 @@ bool IsInt32(const Member* m) {
 namespace {
 
 // Generic type names are long and every list or dictionary of a record asks for its own again, so
-// the few distinct ones a thread meets are built once. Bounded: past the cap names are just built.
+// the few distinct ones the program meets are built once, as names that live as long as it does.
+// Bounded: past the cap names are just built.
 class GenericNameCache {
 public:
     template <class Build>
-    const std::string& Get(const TypeSpec& a, const TypeSpec* b, std::string_view library, Build build) {
+    Name Get(const TypeSpec& a, const TypeSpec* b, std::string_view library, Build build) {
+        std::lock_guard lock(mutex_);
         for (const Entry& e : entries_) {
             if (e.a == a && (b ? e.hasB && e.b == *b : !e.hasB) && e.library == library) return e.name;
         }
-        if (entries_.size() >= kMaxEntries) {
-            scratch_ = build();
-            return scratch_;
-        }
+        if (entries_.size() >= kMaxEntries) return Name(build());
         Entry& e = entries_.emplace_back();
         e.a = a;
         e.hasB = b != nullptr;
         if (b) e.b = *b;
         e.library = std::string(library);
-        e.name = build();
+        e.name = detail::InternedName(build());
         return e.name;
     }
 
@@ -88,26 +88,26 @@ private:
         TypeSpec a, b;
         bool hasB = false;
         std::string library;
-        std::string name;
+        Name name;
     };
-    std::deque<Entry> entries_;  // stable references
-    std::string scratch_;
+    std::mutex mutex_;
+    std::deque<Entry> entries_;
 };
 
 GenericNameCache& NameCache() {
-    thread_local GenericNameCache cache;
+    static GenericNameCache cache;
     return cache;
 }
 
 }  // namespace
 
-std::string ListTypeName(const TypeSpec& element, std::string_view library) {
+Name ListTypeName(const TypeSpec& element, std::string_view library) {
     return NameCache().Get(element, nullptr, library, [&] {
         return std::string(kListPrefix) + element.AssemblyQualifiedName(library) + "]]";
     });
 }
 
-std::string DictionaryTypeName(const TypeSpec& key, const TypeSpec& value, std::string_view library) {
+Name DictionaryTypeName(const TypeSpec& key, const TypeSpec& value, std::string_view library) {
     return NameCache().Get(key, &value, library, [&] {
         return std::string(kDictionaryPrefix) + key.AssemblyQualifiedName(library) + "],[" +
                value.AssemblyQualifiedName(library) + "]]";
@@ -195,10 +195,10 @@ ClassPtr MakeDictionary(const TypeSpec& key, const TypeSpec& value,
                         std::optional<DictionaryLayout> layout) {
     const DictionaryLayout l = layout ? *layout : DefaultDictionaryLayout(entries.size());
     const std::string keyName = key.AssemblyQualifiedName(library);
-    const std::string pairName = "System.Collections.Generic.KeyValuePair`2[[" + keyName + "],[" +
-                                 value.AssemblyQualifiedName(library) + "]]";
-    ClassPtr comparer =
-        MakeSystemClass("System.Collections.Generic.GenericEqualityComparer`1[[" + keyName + "]]");
+    const Name pairName = detail::InternedName("System.Collections.Generic.KeyValuePair`2[[" + keyName +
+                                               "],[" + value.AssemblyQualifiedName(library) + "]]");
+    ClassPtr comparer = MakeSystemClass(
+        detail::InternedName("System.Collections.Generic.GenericEqualityComparer`1[[" + keyName + "]]"));
     comparer->singleton = true;
 
     TypeSpec keyType = key;
@@ -221,7 +221,7 @@ ClassPtr MakeDictionary(const TypeSpec& key, const TypeSpec& value,
             pair->Add("key", keyType, std::move(k)).Add("value", valueType, std::move(v));
             pairs.emplace_back(std::move(pair));
         }
-        dict->Add("KeyValuePairs", TypeSpec::System(pairName + "[]"),
+        dict->Add("KeyValuePairs", TypeSpec::System(detail::InternedName(pairName.str() + "[]")),
                   MakeArray(TypeSpec::System(pairName), std::move(pairs)));
     }
     return dict;

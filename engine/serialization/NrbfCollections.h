@@ -13,9 +13,9 @@
 
 namespace engine::serialization {
 
-std::string ListTypeName(const TypeSpec& element, std::string_view library = kDefaultLibrary);
-std::string DictionaryTypeName(const TypeSpec& key, const TypeSpec& value,
-                               std::string_view library = kDefaultLibrary);
+Name ListTypeName(const TypeSpec& element, std::string_view library = kDefaultLibrary);
+Name DictionaryTypeName(const TypeSpec& key, const TypeSpec& value,
+                        std::string_view library = kDefaultLibrary);
 inline TypeSpec ListType(const TypeSpec& element, std::string_view library = kDefaultLibrary) {
     return TypeSpec::System(ListTypeName(element, library));
 }

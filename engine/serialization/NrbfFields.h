@@ -140,10 +140,11 @@ Value SlackOf(std::string_view lib) {
     return {};
 }
 
+// `room` leaves space for a list's slack, so filling its capacity does not move the items again.
 template <class T>
-std::vector<Value> ToValues(const std::vector<T>& items, std::string_view lib) {
+std::vector<Value> ToValues(const std::vector<T>& items, std::string_view lib, size_t room = 0) {
     std::vector<Value> out;
-    out.reserve(items.size());
+    out.reserve(std::max(items.size(), room));
     for (const T& t : items) out.push_back(NrbfTraits<T>::To(t, lib));
     return out;
 }
@@ -165,35 +166,38 @@ bool FromValue(const Value& v, T& out, std::string* error) {
 // Builds one class, members in the order added.
 class ClassBuilder {
 public:
-    explicit ClassBuilder(std::string name, std::string_view library = kDefaultLibrary,
-                          bool valueType = false)
+    explicit ClassBuilder(Name name, std::string_view library = kDefaultLibrary, bool valueType = false)
         : cls_(MakeClass(std::move(name), library)) {
         // The usual library is a constant; only another one is copied.
         if (library != kDefaultLibrary) ownLibrary_.emplace(library);
         cls_->isValueType = valueType;
+        countHint_ = detail::MemberCountHint(cls_->name);
+        if (countHint_ && *countHint_ != 0) cls_->members.reserve(*countHint_);
     }
 
     template <class T>
-    ClassBuilder& Field(std::string name, const T& v) {
+    ClassBuilder& Field(Name name, const T& v) {
         cls_->Add(std::move(name), NrbfTraits<T>::Type(Library()), NrbfTraits<T>::To(v, Library()));
         return *this;
     }
 
     // List<T>; nothing is a null list.
     template <class T>
-    ClassBuilder& List(std::string name, const std::optional<std::vector<T>>& v) {
+    ClassBuilder& List(Name name, const std::optional<std::vector<T>>& v) {
         const TypeSpec element = NrbfTraits<T>::Type(Library());
         Value list;
         if (v)
-            list = MakeList(element, detail::ToValues(*v, Library()), Library(), std::nullopt,
-                            detail::SlackOf<T>(Library()));
+            list = MakeList(
+                element,
+                detail::ToValues(*v, Library(), static_cast<size_t>(DefaultListLayout(v->size()).capacity)),
+                Library(), std::nullopt, detail::SlackOf<T>(Library()));
         cls_->Add(std::move(name), ListType(element, Library()), std::move(list));
         return *this;
     }
 
     // T[]; nothing is a null array.
     template <class T>
-    ClassBuilder& Array(std::string name, const std::optional<std::vector<T>>& v) {
+    ClassBuilder& Array(Name name, const std::optional<std::vector<T>>& v) {
         const TypeSpec element = NrbfTraits<T>::Type(Library());
         Value array;
         if (v) array = MakeArray(element, detail::ToValues(*v, Library()));
@@ -203,7 +207,7 @@ public:
 
     // Dictionary<K,V> in the given order; nothing is a null dictionary.
     template <class K, class V>
-    ClassBuilder& Dictionary(std::string name, const std::optional<std::vector<std::pair<K, V>>>& v) {
+    ClassBuilder& Dictionary(Name name, const std::optional<std::vector<std::pair<K, V>>>& v) {
         const TypeSpec key = NrbfTraits<K>::Type(Library());
         const TypeSpec value = NrbfTraits<V>::Type(Library());
         Value dict;
@@ -218,7 +222,10 @@ public:
         return *this;
     }
 
-    Value Build() { return cls_; }
+    Value Build() {
+        if (countHint_) *countHint_ = static_cast<uint32_t>(cls_->members.size());
+        return cls_;
+    }
 
 private:
     std::string_view Library() const {
@@ -227,6 +234,7 @@ private:
 
     std::optional<std::string> ownLibrary_;
     ClassPtr cls_;
+    uint32_t* countHint_ = nullptr;
 };
 
 // Reads the members of one class by name. A missing member leaves its target untouched (so it keeps
@@ -363,7 +371,8 @@ private:
 
     void Fail(std::string_view name, const std::string& why) {
         if (error_.empty()) {
-            error_ = cls_->name + "." + std::string(name) + ": " + (why.empty() ? "unexpected type" : why);
+            error_ =
+                cls_->name.str() + "." + std::string(name) + ": " + (why.empty() ? "unexpected type" : why);
         }
     }
 

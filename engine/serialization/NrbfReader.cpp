@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <deque>
 #include <unordered_map>
 
 #include "engine/serialization/NrbfRecord.h"
@@ -12,13 +13,60 @@ namespace engine::serialization {
 namespace {
 
 struct ClassMeta {
-    std::string name;
-    std::string library;
+    Name name;
+    Name library;
     bool isSystem = false;
-    std::vector<std::string> names;
+    std::vector<Name> names;
     std::vector<TypeSpec> types;
     size_t libraryBytes = 0;  // the name as the stream has it, for the decoded size
     size_t references = 0;    // members that are not primitives: each may add an edge
+};
+
+// Object ids to their index in the reader's table: open addressing over ids, which are never 0, so
+// adding an object allocates nothing most of the time.
+class IdTable {
+public:
+    static constexpr uint32_t kMissing = UINT32_MAX;
+
+    void Reserve(size_t n) { Rehash(std::bit_ceil(std::max<size_t>(16, 2 * n))); }
+    size_t size() const { return size_; }
+
+    uint32_t Find(int32_t id) const {
+        if (slots_.empty()) return kMissing;
+        for (size_t i = Hash(id);; i = (i + 1) & (slots_.size() - 1)) {
+            if (slots_[i].id == id) return slots_[i].index;
+            if (slots_[i].id == 0) return kMissing;
+        }
+    }
+    // `id` must be new.
+    void Insert(int32_t id, uint32_t index) {
+        if (2 * (size_ + 1) > slots_.size()) Rehash(std::max<size_t>(16, 2 * slots_.size()));
+        Place(id, index);
+        ++size_;
+    }
+
+private:
+    struct Slot {
+        int32_t id = 0;
+        uint32_t index = 0;
+    };
+    size_t Hash(int32_t id) const { return (static_cast<uint32_t>(id) * 0x9e3779b1u) & (slots_.size() - 1); }
+    void Place(int32_t id, uint32_t index) {
+        size_t i = Hash(id);
+        while (slots_[i].id != 0) i = (i + 1) & (slots_.size() - 1);
+        slots_[i] = {id, index};
+    }
+    void Rehash(size_t capacity) {
+        if (capacity <= slots_.size()) return;
+        std::vector<Slot> old = std::move(slots_);
+        slots_.assign(capacity, Slot{});
+        for (const Slot& s : old) {
+            if (s.id != 0) Place(s.id, s.index);
+        }
+    }
+
+    std::vector<Slot> slots_;
+    size_t size_ = 0;
 };
 
 // What a reference may point at, from the declared type of the slot.
@@ -37,8 +85,10 @@ public:
         }
         // A record takes a dozen bytes or more; sizing the tables up front spares the rehashes.
         const size_t guess = std::min(limits_.maxObjects, data_.size() / 16);
+        ids_.Reserve(guess);
         objects_.reserve(guess);
         fixups_.reserve(guess);
+        edges_.reserve(guess);
         if (!ReadStream()) {
             result.error = "offset " + std::to_string(errorPos_) + ": " + error_;
             return result;
@@ -50,12 +100,14 @@ public:
 
 private:
     struct Entry {
-        std::string str;
-        ClassPtr cls;
-        ArrayPtr arr;
-        bool isString = false;
-        size_t cost = 0;  // what the object itself takes once decoded
-        std::vector<int32_t> edges;
+        int32_t id = 0;
+        // Where the object was read: the member, element or top-level value that holds it. Those
+        // never move once read (members and elements are sized up front), so references are
+        // filled from there and the table owns nothing.
+        const Value* where = nullptr;
+        enum class Kind : uint8_t { String, Class, Array } kind = Kind::String;
+        size_t cost = 0;                        // what the object itself takes once decoded
+        uint32_t firstEdge = 0, edgeCount = 0;  // in edgeTargets_, once the stream is read
         // Memos of Resolve's walks, kept here rather than in tables of their own.
         size_t height = 0;  // 0 while on the current path
         size_t expanded = 0;
@@ -67,6 +119,23 @@ private:
         int32_t target;
         Expect expect;
     };
+    // A reference or an inline object, from the object holding it, in the order read.
+    struct Edge {
+        uint32_t from;  // index in objects_
+        int32_t to;     // id
+    };
+    static constexpr uint32_t kNoOwner = IdTable::kMissing;
+
+    // A new object's entry; its id has passed NewId.
+    uint32_t AddObject(int32_t id) {
+        const auto index = static_cast<uint32_t>(objects_.size());
+        objects_.emplace_back().id = id;
+        ids_.Insert(id, index);
+        return index;
+    }
+    void AddEdge(uint32_t from, int32_t to) {
+        if (from != kNoOwner) edges_.push_back({from, to});
+    }
 
     bool Fail(std::string msg) {
         if (error_.empty()) {
@@ -120,6 +189,14 @@ private:
     }
 
     bool String(std::string& out) {
+        std::string_view s;
+        if (!Text(s)) return false;
+        out.assign(s);
+        return true;
+    }
+
+    // A length-prefixed UTF-8 string, as a view of the input.
+    bool Text(std::string_view& out) {
         uint32_t len = 0;
         for (int i = 0;; ++i) {
             uint8_t b;
@@ -133,14 +210,43 @@ private:
             if (!(b & 0x80)) break;
         }
         if (len > Left()) return Fail("string length " + std::to_string(len) + " exceeds the bytes left");
-        out.assign(reinterpret_cast<const char*>(data_.data() + pos_), len);
+        out = std::string_view(reinterpret_cast<const char*>(data_.data() + pos_), len);
         if (!ValidUtf8(out)) return Fail("string is not valid UTF-8");
         pos_ += len;
         return true;
     }
 
+    // A type or member name: a view into the reader's copy of the stream, which every decoded name
+    // shares, so no name is copied per object.
+    bool NameString(Name& out) {
+        std::string_view s;
+        if (!Text(s)) return false;
+        if (s.empty()) {
+            out = Name();
+            return true;
+        }
+        // Parts are counted in 32 bits; a larger stream (only under raised limits) copies each name.
+        if (data_.size() > UINT32_MAX) {
+            out = Name(s);
+            return true;
+        }
+        if (names_.empty()) {
+            if (!Charge(data_.size())) return false;
+            names_ = Name(std::string_view(reinterpret_cast<const char*>(data_.data()), data_.size()));
+        }
+        const size_t at = static_cast<size_t>(s.data() - reinterpret_cast<const char*>(data_.data()));
+        out = names_.Part(at, s.size());
+        return true;
+    }
+
     static bool ValidUtf8(std::string_view s) {
+        // Names are ASCII: eight bytes at a time until a byte with the high bit.
         size_t i = 0;
+        for (; i + 8 <= s.size(); i += 8) {
+            uint64_t word;
+            std::memcpy(&word, s.data() + i, 8);
+            if (word & 0x8080'8080'8080'8080ull) break;
+        }
         while (i < s.size()) {
             const auto c = static_cast<uint8_t>(s[i]);
             if (c < 0x80) {
@@ -173,8 +279,8 @@ private:
 
     bool NewId(int32_t id) {
         if (id == 0) return Fail("object id 0");
-        if (objects_.contains(id)) return Fail("duplicate object id " + std::to_string(id));
-        if (objects_.size() >= limits_.maxObjects) return Fail("too many objects");
+        if (ids_.Find(id) != IdTable::kMissing) return Fail("duplicate object id " + std::to_string(id));
+        if (ids_.size() >= limits_.maxObjects) return Fail("too many objects");
         return true;
     }
 
@@ -288,20 +394,20 @@ private:
 
     bool Library() {
         int32_t id;
-        std::string name;
-        if (!I32(id) || !String(name)) return false;
+        Name name;
+        if (!I32(id) || !NameString(name)) return false;
         if (libraries_.contains(id)) return Fail("duplicate library id " + std::to_string(id));
         libraries_.emplace(id, std::move(name));
         return true;
     }
 
-    bool LibraryName(int32_t id, std::string& out, size_t* bytes = nullptr) {
+    bool LibraryName(int32_t id, Name& out, size_t* bytes = nullptr) {
         auto it = libraries_.find(id);
         if (it == libraries_.end()) return Fail("unknown library id " + std::to_string(id));
         if (bytes) *bytes = it->second.size();
         // The default library is stored empty, as the builders store it.
         if (it->second == kDefaultLibrary)
-            out.clear();
+            out = Name();
         else
             out = it->second;
         return true;
@@ -322,15 +428,14 @@ private:
                 if (!Library()) return false;
                 continue;
             }
-            Value top;
-            if (!ObjectRecord(kind, top, 0, 0, false)) return false;
+            if (!ObjectRecord(kind, tops_.emplace_back(), kNoOwner, 0, false)) return false;
         }
         if (Left() != 0) return Fail("data after the end of the message");
         return Resolve(rootId);
     }
 
     // A record that carries an object id (class, array or string), read at the top level or inline.
-    bool ObjectRecord(uint8_t kind, Value& slot, int32_t owner, size_t depth, bool inlineValue) {
+    bool ObjectRecord(uint8_t kind, Value& slot, uint32_t owner, size_t depth, bool inlineValue) {
         if (depth > limits_.maxDepth) return Fail("nesting too deep");
         switch (kind) {
             case kRecordClassWithId:
@@ -345,10 +450,10 @@ private:
                 if (!I32(id) || !String(s) || !NewId(id)) return false;
                 // Kept once in the table and once where it is used.
                 if (!Charge(2 * StringCost(s.size()))) return false;
-                Entry& e = objects_[id];
-                e.isString = true;
+                (void)owner;  // counted once in the table and once here, not as an edge
+                Entry& e = objects_[AddObject(id)];
+                e.where = &slot;
                 e.cost = StringCost(s.size());
-                e.str = s;
                 slot = std::move(s);
                 return true;
             }
@@ -362,10 +467,10 @@ private:
         }
     }
 
-    bool ClassRecord(uint8_t kind, Value& slot, int32_t owner, size_t depth, bool inlineValue) {
+    bool ClassRecord(uint8_t kind, Value& slot, uint32_t owner, size_t depth, bool inlineValue) {
         int32_t id;
         if (!I32(id)) return false;
-        std::shared_ptr<const ClassMeta> meta;
+        const ClassMeta* meta = nullptr;
         if (kind == kRecordClassWithId) {
             int32_t metaId;
             if (!I32(metaId)) return false;
@@ -374,23 +479,22 @@ private:
                 return Fail("class metadata id " + std::to_string(metaId) + " not seen");
             meta = it->second;
         } else {
-            auto m = std::make_shared<ClassMeta>();
+            ClassMeta* m = &metas_.emplace_back();
             m->isSystem =
                 kind == kRecordSystemClassWithMembers || kind == kRecordSystemClassWithMembersAndTypes;
             const bool typed =
                 kind == kRecordSystemClassWithMembersAndTypes || kind == kRecordClassWithMembersAndTypes;
             int32_t count;
-            if (!String(m->name) || !I32(count)) return false;
+            if (!NameString(m->name) || !I32(count)) return false;
             if (m->name.empty()) return Fail("class without a name");
             // Each member takes a byte for its name and one for its value at least.
             if (count < 0 || static_cast<size_t>(count) > Left() / 2)
                 return Fail("member count out of range");
-            if (!Charge(sizeof(ClassMeta) +
-                        static_cast<size_t>(count) * (sizeof(std::string) + sizeof(TypeSpec))))
+            if (!Charge(sizeof(ClassMeta) + static_cast<size_t>(count) * (sizeof(Name) + sizeof(TypeSpec))))
                 return false;
             m->names.resize(count);
             for (auto& n : m->names) {
-                if (!String(n) || !Charge(n.size())) return false;
+                if (!NameString(n) || !Charge(n.size())) return false;
             }
             m->types.resize(count);
             if (typed) {
@@ -418,7 +522,7 @@ private:
         if (meta->names.size() > Left()) return Fail("member count exceeds the bytes left");
         size_t cost = sizeof(ClassObject) + meta->name.size() + meta->libraryBytes +
                       meta->names.size() * sizeof(Member);
-        for (const std::string& n : meta->names) cost += n.size();
+        for (const Name& n : meta->names) cost += n.size();
         if (!Charge(cost)) return false;
 
         auto obj = std::make_shared<ClassObject>();
@@ -428,14 +532,14 @@ private:
         obj->isValueType = inlineValue;
         // Reserved up front: fixups keep pointers to the member values.
         obj->members.reserve(meta->names.size());
-        Entry& e = objects_[id];
-        e.cls = obj;
-        e.edges.reserve(meta->references);
-        e.cost = cost;
-        if (owner != 0) objects_[owner].edges.push_back(id);
+        const uint32_t self = AddObject(id);
+        objects_[self].where = &slot;
+        objects_[self].kind = Entry::Kind::Class;
+        objects_[self].cost = cost;
+        AddEdge(owner, id);
         for (size_t i = 0; i < meta->names.size(); ++i) {
             Member& m = obj->members.emplace_back(meta->names[i], meta->types[i], Value{});
-            if (!MemberValue(m.type, m.value, id, depth)) return false;
+            if (!MemberValue(m.type, m.value, self, depth)) return false;
         }
         slot = std::move(obj);
         return true;
@@ -447,11 +551,11 @@ private:
             case BinaryType::PrimitiveArray:
                 return PrimitiveCode(t.primitive);
             case BinaryType::SystemClass:
-                if (!String(t.className)) return false;
+                if (!NameString(t.className)) return false;
                 break;
             case BinaryType::Class: {
                 int32_t lib;
-                if (!String(t.className) || !I32(lib) || !LibraryName(lib, t.library)) return false;
+                if (!NameString(t.className) || !I32(lib) || !LibraryName(lib, t.library)) return false;
                 break;
             }
             default:
@@ -478,7 +582,7 @@ private:
     }
 
     // One member or element value of the declared type.
-    bool MemberValue(const TypeSpec& type, Value& slot, int32_t owner, size_t depth) {
+    bool MemberValue(const TypeSpec& type, Value& slot, uint32_t owner, size_t depth) {
         if (type.kind == BinaryType::Primitive) return Primitive(type.primitive, slot);
         uint8_t kind;
         for (;;) {
@@ -495,7 +599,7 @@ private:
                 int32_t target;
                 if (!I32(target)) return false;
                 fixups_.push_back({&slot, target, expect});
-                objects_[owner].edges.push_back(target);
+                AddEdge(owner, target);
                 return true;
             }
             case kRecordMemberPrimitiveTyped: {
@@ -532,7 +636,7 @@ private:
         return true;
     }
 
-    bool ArrayRecord(uint8_t kind, Value& slot, int32_t owner, size_t depth) {
+    bool ArrayRecord(uint8_t kind, Value& slot, uint32_t owner, size_t depth) {
         int32_t id;
         if (!I32(id)) return false;
         auto arr = std::make_shared<ArrayObject>();
@@ -585,11 +689,11 @@ private:
         if (!TakeElements(total) || !NewId(id)) return false;
         const size_t cost = sizeof(ArrayObject) + static_cast<size_t>(total) * sizeof(Value);
         if (!Charge(cost)) return false;
-        objects_[id].arr = arr;
-        if (arr->element.kind != BinaryType::Primitive)
-            objects_[id].edges.reserve(static_cast<size_t>(total));
-        objects_[id].cost = cost;
-        if (owner != 0) objects_[owner].edges.push_back(id);
+        const uint32_t self = AddObject(id);
+        objects_[self].where = &slot;
+        objects_[self].kind = Entry::Kind::Array;
+        objects_[self].cost = cost;
+        AddEdge(owner, id);
         arr->elements.resize(static_cast<size_t>(total));
         if (arr->element.kind == BinaryType::Primitive) {
             for (auto& e : arr->elements) {
@@ -616,7 +720,7 @@ private:
                     i += static_cast<size_t>(run);  // elements start out null
                     continue;
                 }
-                if (!MemberValue(arr->element, arr->elements[i], id, depth)) return false;
+                if (!MemberValue(arr->element, arr->elements[i], self, depth)) return false;
                 ++i;
             }
         }
@@ -627,52 +731,66 @@ private:
     // Links references once every record is known: each must name an object of a fitting kind, and
     // the graph must be acyclic and shallow enough.
     bool Resolve(int32_t rootId) {
-        auto root = objects_.find(rootId);
-        if (root == objects_.end()) return Fail("root id " + std::to_string(rootId) + " not in the stream");
+        const uint32_t root = ids_.Find(rootId);
+        if (root == IdTable::kMissing)
+            return Fail("root id " + std::to_string(rootId) + " not in the stream");
         for (const Fixup& f : fixups_) {
-            auto it = objects_.find(f.target);
-            if (it == objects_.end()) return Fail("reference to missing id " + std::to_string(f.target));
-            const Entry& e = it->second;
-            if ((f.expect == Expect::String && !e.isString) || (f.expect == Expect::Array && !e.arr) ||
-                (f.expect == Expect::ClassOrArray && e.isString)) {
+            const uint32_t target = ids_.Find(f.target);
+            if (target == IdTable::kMissing)
+                return Fail("reference to missing id " + std::to_string(f.target));
+            const Entry& e = objects_[target];
+            const bool isString = e.kind == Entry::Kind::String;
+            if ((f.expect == Expect::String && !isString) ||
+                (f.expect == Expect::Array && e.kind != Entry::Kind::Array) ||
+                (f.expect == Expect::ClassOrArray && isString)) {
                 return Fail("reference " + std::to_string(f.target) + " to an object of the wrong kind");
             }
         }
-        for (auto& [id, entry] : objects_) {
-            if (!Visit(id, entry, 1)) return false;
+        GroupEdges();
+        for (uint32_t i = 0; i < objects_.size(); ++i) {
+            if (!Visit(i, 1)) return false;
         }
         // Readers of the values expand a shared object at each of its uses.
-        expanded_ = Expanded(root->second);
+        expanded_ = Expanded(root);
         if (expanded_ > budget_)
             return Fail("the object graph expands to more than " + std::to_string(budget_) + " bytes");
         for (const Fixup& f : fixups_) {
-            const Entry& e = objects_.find(f.target)->second;
-            if (e.isString) {
-                *f.slot = e.str;
-            } else if (e.cls) {
-                *f.slot = e.cls;
-            } else {
-                *f.slot = e.arr;
-            }
+            const Entry& e = objects_[ids_.Find(f.target)];
+            *f.slot = *e.where;
         }
-        const Entry& r = root->second;
-        if (r.isString) {
-            root_ = r.str;
-        } else if (r.cls) {
-            root_ = r.cls;
-        } else {
-            root_ = r.arr;
-        }
+        const Entry& r = objects_[root];
+        root_ = *r.where;
         return true;
     }
 
-    // Bytes of the tree below id with every reference expanded, memoised (the graph is acyclic by
-    // now); saturates just past the budget.
-    size_t Expanded(Entry& e) {
+    // Sorts the edges by the object holding them (keeping their order), as indices: each object's
+    // children are then one run of edgeTargets_. Every target exists by now.
+    void GroupEdges() {
+        for (const Edge& e : edges_) ++objects_[e.from].edgeCount;
+        uint32_t next = 0;
+        for (Entry& e : objects_) {
+            e.firstEdge = next;
+            next += e.edgeCount;
+            e.edgeCount = 0;
+        }
+        edgeTargets_.resize(edges_.size());
+        for (const Edge& e : edges_) {
+            Entry& from = objects_[e.from];
+            edgeTargets_[from.firstEdge + from.edgeCount++] = ids_.Find(e.to);
+        }
+    }
+    std::span<const uint32_t> Children(const Entry& e) const {
+        return std::span<const uint32_t>(edgeTargets_).subspan(e.firstEdge, e.edgeCount);
+    }
+
+    // Bytes of the tree below an object with every reference expanded, memoised (the graph is
+    // acyclic by now); saturates just past the budget.
+    size_t Expanded(uint32_t index) {
+        Entry& e = objects_[index];
         if (e.expandedKnown) return e.expanded;
         size_t total = e.cost;
-        for (int32_t child : e.edges) {
-            total += std::min(Expanded(objects_.find(child)->second), budget_ + 1);
+        for (uint32_t child : Children(e)) {
+            total += std::min(Expanded(child), budget_ + 1);
             if (total > budget_) {
                 total = budget_ + 1;
                 break;
@@ -683,20 +801,21 @@ private:
         return total;
     }
 
-    // Height of the object below id, memoised; fails on a cycle or a chain longer than the limit.
-    bool Visit(int32_t id, Entry& e, size_t depth) {
+    // Height of the object below an object, memoised; fails on a cycle or a chain longer than the
+    // limit.
+    bool Visit(uint32_t index, size_t depth) {
+        Entry& e = objects_[index];
         if (e.visited) {
-            if (e.height == 0) return Fail("reference cycle through id " + std::to_string(id));
+            if (e.height == 0) return Fail("reference cycle through id " + std::to_string(e.id));
             if (depth - 1 + e.height > limits_.maxDepth) return Fail("object graph too deep");
             return true;
         }
         e.visited = true;
         if (depth > limits_.maxDepth) return Fail("object graph too deep");
         size_t h = 1;
-        for (int32_t child : e.edges) {
-            Entry& c = objects_.find(child)->second;
-            if (!Visit(child, c, depth + 1)) return false;
-            h = std::max(h, 1 + c.height);
+        for (uint32_t child : Children(e)) {
+            if (!Visit(child, depth + 1)) return false;
+            h = std::max(h, 1 + objects_[child].height);
         }
         e.height = h;
         return true;
@@ -707,9 +826,15 @@ private:
     size_t pos_ = 0;
     std::string error_;
     size_t errorPos_ = 0;
-    std::unordered_map<int32_t, std::string> libraries_;
-    std::unordered_map<int32_t, std::shared_ptr<const ClassMeta>> metadata_;
-    std::unordered_map<int32_t, Entry> objects_;
+    std::unordered_map<int32_t, Name> libraries_;
+    Name names_;  // a copy of the stream's bytes, once a name needs them
+    std::deque<ClassMeta> metas_;
+    std::unordered_map<int32_t, const ClassMeta*> metadata_;
+    std::deque<Value> tops_;      // records read outside any other, owned here until the root is taken
+    std::vector<Entry> objects_;  // by index: entries are looked up again, never held across reads
+    IdTable ids_;
+    std::vector<Edge> edges_;
+    std::vector<uint32_t> edgeTargets_;
     std::vector<Fixup> fixups_;
     uint64_t elements_ = 0;
     size_t budget_;

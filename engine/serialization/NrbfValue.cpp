@@ -2,6 +2,10 @@
 
 #include <bit>
 #include <cstring>
+#include <deque>
+#include <mutex>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace engine::serialization {
 
@@ -48,6 +52,27 @@ const char* SystemPrimitiveName(PrimitiveType p) {
 
 }  // namespace
 
+Name detail::InternedName(std::string_view text) {
+    static constexpr size_t kMaxNames = 512;
+    static std::mutex mutex;
+    static std::deque<std::string> texts;  // stable addresses
+    static std::unordered_set<std::string_view> known;
+    std::lock_guard lock(mutex);
+    if (auto it = known.find(text); it != known.end()) return Name::Static(*it);
+    if (known.size() >= kMaxNames) return Name(text);
+    return Name::Static(*known.insert(texts.emplace_back(text)).first);
+}
+
+uint32_t* detail::MemberCountHint(const Name& className) {
+    static constexpr size_t kMaxClasses = 256;
+    thread_local std::unordered_map<const char*, uint32_t> counts;
+    if (!className.IsStatic()) return nullptr;
+    auto it = counts.find(className.data());
+    if (it != counts.end()) return &it->second;
+    if (counts.size() >= kMaxClasses) return nullptr;
+    return &counts.emplace(className.data(), 0).first->second;
+}
+
 TypeSpec TypeSpec::ArrayOf(const TypeSpec& element) {
     switch (element.kind) {
         case BinaryType::Primitive:
@@ -57,15 +82,16 @@ TypeSpec TypeSpec::ArrayOf(const TypeSpec& element) {
         case BinaryType::Object:
             return {BinaryType::ObjectArray, PrimitiveType::None, {}, {}};
         case BinaryType::SystemClass:
-            return System(element.className + "[]");
+            return System(detail::InternedName(element.className.str() + "[]"));
         case BinaryType::Class:
-            return {BinaryType::Class, PrimitiveType::None, element.className + "[]", element.library};
+            return {BinaryType::Class, PrimitiveType::None,
+                    detail::InternedName(element.className.str() + "[]"), element.library};
         case BinaryType::ObjectArray:
             return System("System.Object[][]");
         case BinaryType::StringArray:
             return System("System.String[][]");
         case BinaryType::PrimitiveArray:
-            return System(std::string(SystemPrimitiveName(element.primitive)) + "[][]");
+            return System(detail::InternedName(std::string(SystemPrimitiveName(element.primitive)) + "[][]"));
     }
     return Object();
 }
@@ -83,10 +109,10 @@ std::string TypeSpec::AssemblyQualifiedName(std::string_view defaultLibrary) con
             name = "System.Object";
             break;
         case BinaryType::SystemClass:
-            name = className;
+            name = className.str();
             break;
         case BinaryType::Class:
-            return className + ", " +
+            return className.str() + ", " +
                    std::string(library.empty() ? defaultLibrary : std::string_view(library));
         case BinaryType::ObjectArray:
             name = "System.Object[]";
@@ -140,20 +166,20 @@ Member* ClassObject::Find(std::string_view memberName) {
     return nullptr;
 }
 
-ClassObject& ClassObject::Add(std::string memberName, TypeSpec type, Value value) {
-    if (members.capacity() == 0) members.reserve(16);  // records are built member by member
+ClassObject& ClassObject::Add(Name memberName, TypeSpec type, Value value) {
+    if (members.capacity() == 0) members.reserve(4);  // records are built member by member
     members.push_back({std::move(memberName), std::move(type), std::move(value)});
     return *this;
 }
 
-ClassPtr MakeClass(std::string name, std::string_view library) {
+ClassPtr MakeClass(Name name, std::string_view library) {
     auto c = std::make_shared<ClassObject>();
     c->name = std::move(name);
     c->library = detail::StoredLibrary(library);
     return c;
 }
 
-ClassPtr MakeSystemClass(std::string name) {
+ClassPtr MakeSystemClass(Name name) {
     auto c = std::make_shared<ClassObject>();
     c->name = std::move(name);
     c->isSystem = true;

@@ -2,13 +2,18 @@
 // The object model of a .NET binary-formatter stream (MS-NRBF): classes with named, typed members in
 // declared order, arrays, strings, nulls and the primitive types. Shared objects are shared pointers;
 // the reader never builds a cycle.
+#include <algorithm>
+#include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
+
+#include "engine/serialization/NrbfName.h"
 
 namespace engine::serialization {
 
@@ -42,11 +47,20 @@ enum class PrimitiveType : uint8_t {
 };
 
 namespace detail {
-// The default library is kept as the empty string it stands for: a save names it on every class
-// and member, and a copy of the long name per use is most of what building a graph allocates.
-inline std::string StoredLibrary(std::string_view library) {
-    return library == kDefaultLibrary ? std::string() : std::string(library);
+// The default library is kept as the empty name it stands for: a save names it on every class and
+// member.
+inline Name StoredLibrary(std::string_view library) {
+    // Callers mostly pass the constant itself.
+    if (library.data() == kDefaultLibrary.data() || library == kDefaultLibrary) return Name();
+    return Name(library);
 }
+// A name built from others (an array's or a generic type's), kept in a table that lives as long as
+// the program: the records ask for the same few on every save. Past the table's cap names are
+// simply owned.
+Name InternedName(std::string_view text);
+// How many members a class of this name had when last built, so the next one is allocated once.
+// Kept per thread for static names only, by address; null past the table's cap.
+uint32_t* MemberCountHint(const Name& className);
 }  // namespace detail
 
 // How a member or array element is declared.
@@ -90,16 +104,16 @@ struct DecimalValue {
 struct TypeSpec {
     BinaryType kind = BinaryType::Object;
     PrimitiveType primitive = PrimitiveType::None;  // Primitive and PrimitiveArray
-    std::string className;                          // SystemClass and Class
-    std::string library;                            // Class only; empty = the default library
+    Name className;                                 // SystemClass and Class
+    Name library;                                   // Class only; empty = the default library
 
     static TypeSpec Primitive(PrimitiveType p) { return {BinaryType::Primitive, p, {}, {}}; }
     static TypeSpec String() { return {BinaryType::String, PrimitiveType::None, {}, {}}; }
     static TypeSpec Object() { return {BinaryType::Object, PrimitiveType::None, {}, {}}; }
-    static TypeSpec System(std::string name) {
+    static TypeSpec System(Name name) {
         return {BinaryType::SystemClass, PrimitiveType::None, std::move(name), {}};
     }
-    static TypeSpec Class(std::string name, std::string_view library = kDefaultLibrary) {
+    static TypeSpec Class(Name name, std::string_view library = kDefaultLibrary) {
         return {BinaryType::Class, PrimitiveType::None, std::move(name), detail::StoredLibrary(library)};
     }
     // The declared type of a one-dimensional array of `element` (T[]).
@@ -128,14 +142,14 @@ inline bool IsNull(const Value& v) {
 PrimitiveType PrimitiveTypeOf(const Value& v);
 
 struct Member {
-    std::string name;
+    Name name;
     TypeSpec type;
     Value value;
 };
 
 struct ClassObject {
-    std::string name;     // full type name: "Sub", "System.Collections.Generic.List`1[[...]]"
-    std::string library;  // user classes; empty = the default library
+    Name name;     // full type name: "Sub", "System.Collections.Generic.List`1[[...]]"
+    Name library;  // user classes; empty = the default library
     bool isSystem = false;
     bool isValueType = false;  // written inline where used, as the runtime does with structs
     // The runtime's one instance of its type (a default comparer): all objects so marked with the
@@ -146,7 +160,7 @@ struct ClassObject {
     const Member* Find(std::string_view memberName) const;
     Member* Find(std::string_view memberName);
     // Appends a member; returns *this so a class reads as one expression.
-    ClassObject& Add(std::string memberName, TypeSpec type, Value value);
+    ClassObject& Add(Name memberName, TypeSpec type, Value value);
 };
 
 // Shapes of the general array record.
@@ -159,10 +173,44 @@ enum class ArrayShape : uint8_t {
     RectangularOffset = 5,
 };
 
+// An array's length per dimension, kept inline: nearly every array has one, and .NET allows 32.
+class ArrayLengths {
+public:
+    static constexpr size_t kMaxRank = 32;
+
+    ArrayLengths() = default;
+    ArrayLengths(std::initializer_list<int32_t> lengths) {
+        for (int32_t n : lengths) push_back(n);
+    }
+    size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    // Ranks beyond kMaxRank are not representable; callers check the rank first.
+    void resize(size_t n) {
+        size_ = static_cast<uint8_t>(std::min(n, kMaxRank));
+        std::fill(begin(), end(), 0);
+    }
+    void push_back(int32_t n) {
+        if (size_ < kMaxRank) lengths_[size_++] = n;
+    }
+    int32_t& operator[](size_t i) { return lengths_[i]; }
+    int32_t operator[](size_t i) const { return lengths_[i]; }
+    int32_t* begin() { return lengths_.data(); }
+    int32_t* end() { return lengths_.data() + size_; }
+    const int32_t* begin() const { return lengths_.data(); }
+    const int32_t* end() const { return lengths_.data() + size_; }
+    friend bool operator==(const ArrayLengths& a, const ArrayLengths& b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end());
+    }
+
+private:
+    std::array<int32_t, kMaxRank> lengths_{};
+    uint8_t size_ = 0;
+};
+
 struct ArrayObject {
     TypeSpec element;
     ArrayShape shape = ArrayShape::Single;
-    std::vector<int32_t> lengths;      // one per dimension
+    ArrayLengths lengths;              // one per dimension
     std::vector<int32_t> lowerBounds;  // empty unless an offset shape
     std::vector<Value> elements;       // row-major
     // The runtime keeps one empty array per element type for every new List<T>; arrays marked so
@@ -170,8 +218,8 @@ struct ArrayObject {
     bool sharedEmpty = false;
 };
 
-ClassPtr MakeClass(std::string name, std::string_view library = kDefaultLibrary);
-ClassPtr MakeSystemClass(std::string name);
+ClassPtr MakeClass(Name name, std::string_view library = kDefaultLibrary);
+ClassPtr MakeSystemClass(Name name);
 ArrayPtr MakeArray(TypeSpec element, std::vector<Value> elements);
 
 // Deep, structural equality: equal graphs of equal values (sharing is not compared).

@@ -1,8 +1,9 @@
 #include "engine/serialization/NrbfWriter.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
-#include <deque>
+#include <memory>
 #include <unordered_map>
 
 #include "engine/serialization/NrbfRecord.h"
@@ -24,8 +25,9 @@ using StringMap = std::unordered_map<std::string, V, StringHash, std::equal_to<>
 class Writer {
 public:
     explicit Writer(const WriterOptions& options) : options_(options) {
-        out_.reserve(16u << 10);
         ids_.reserve(256);
+        queue_.reserve(256);
+        metadata_.reserve(64);
     }
 
     EncodeResult Run(const Value& root) {
@@ -34,7 +36,7 @@ public:
             result.error = error_;
             return result;
         }
-        result.bytes = std::move(out_);
+        result.bytes.emplace(out_.get(), out_.get() + used_);
         return result;
     }
 
@@ -51,7 +53,30 @@ private:
         return false;
     }
 
-    void U8(uint8_t v) { out_.push_back(v); }
+    // A member by name, or an element of the array with this id, for messages.
+    struct Place {
+        std::string_view member;
+        int32_t array = 0;
+        std::string Describe() const {
+            return array != 0 ? "array " + std::to_string(array) : std::string(member);
+        }
+    };
+
+    // Bytes go to a buffer grown ahead in large steps and never cleared, so a write is a store;
+    // the result is copied out once.
+    uint8_t* Reserve(size_t n) {
+        if (capacity_ - used_ < n) {
+            const size_t capacity = std::max({size_t{8} << 10, 2 * capacity_, used_ + n});
+            auto grown = std::make_unique_for_overwrite<uint8_t[]>(capacity);
+            if (used_ != 0) std::memcpy(grown.get(), out_.get(), used_);
+            out_ = std::move(grown);
+            capacity_ = capacity;
+        }
+        uint8_t* at = out_.get() + used_;
+        used_ += n;
+        return at;
+    }
+    void U8(uint8_t v) { *Reserve(1) = v; }
     void I32(int32_t v) { Fixed(static_cast<uint32_t>(v)); }
     template <class U>
     void Fixed(U v) {
@@ -60,12 +85,8 @@ private:
             b[i] = static_cast<uint8_t>(static_cast<uint64_t>(v) >> (8 * i));
         Append(b, sizeof(U));
     }
-    // Bytes straight into the reserved buffer, without the range insert's general path.
     void Append(const void* p, size_t n) {
-        if (n == 0) return;
-        const size_t at = out_.size();
-        out_.resize(at + n);
-        std::memcpy(out_.data() + at, p, n);
+        if (n != 0) std::memcpy(Reserve(n), p, n);
     }
     void String(std::string_view s) {
         auto len = static_cast<uint32_t>(s.size());
@@ -97,25 +118,32 @@ private:
         previousId_ = id;
         return id;
     }
+    // An object only this one slot refers to: the lookup would always be new, so the table is
+    // skipped.
+    int32_t UnsharedId(const void* key) {
+        previousKey_ = key;
+        previousId_ = counter_++;
+        return previousId_;
+    }
     int32_t ValueTypeId() { return -(counter_++); }
 
-    const std::string& LibraryOf(const std::string& library) const {
-        return library.empty() ? options_.defaultLibrary : library;
+    std::string_view LibraryOf(const Name& library) const {
+        return library.empty() ? std::string_view(options_.defaultLibrary) : library.view();
     }
 
     // A library as a signature holds it: the default one as a marker instead of its long name.
-    void SignatureLibrary(std::string& sig, const std::string& library) const {
+    void SignatureLibrary(std::string& sig, const Name& library) const {
         if (library.empty() || library == options_.defaultLibrary)
             sig += '\1';
         else
-            sig += library;
+            sig += library.view();
     }
 
-    int32_t LibraryId(const std::string& library) {
-        const std::string& name = LibraryOf(library);
+    int32_t LibraryId(const Name& library) {
+        const std::string_view name = LibraryOf(library);
         auto it = libraries_.find(name);
         if (it != libraries_.end()) return it->second;
-        auto [node, inserted] = libraries_.emplace(name, 0);
+        auto [node, inserted] = libraries_.emplace(std::string(name), 0);
         bool isNew;
         node->second = GetId(&node->first, isNew);
         U8(kRecordLibrary);
@@ -145,9 +173,8 @@ private:
         } else if (!Array(*std::get<ArrayPtr>(root), id)) {
             return false;
         }
-        while (!queue_.empty()) {
-            const Pending p = queue_.front();
-            queue_.pop_front();
+        for (size_t next = 0; next < queue_.size(); ++next) {
+            const Pending p = queue_[next];
             if (p.cls ? !Class(*p.cls, p.id, 0) : !Array(*p.arr, p.id)) return false;
         }
         U8(kRecordMessageEnd);
@@ -162,28 +189,39 @@ private:
         I32(0);
     }
 
-    // Fills sig_ with what makes two classes share metadata.
-    const std::string& Signature(const ClassObject& c) {
-        std::string& sig = sig_;
-        sig.assign(c.name);
-        sig += '\0';
-        if (c.isSystem)
-            sig += '\2';
-        else
-            SignatureLibrary(sig, c.library);
-        for (const Member& m : c.members) {
-            sig += '\0';
-            sig += m.name;
-            sig += '\0';
-            sig += static_cast<char>(m.type.kind);
-            sig += static_cast<char>(m.type.primitive);
-            sig += m.type.className;
-            if (m.type.kind == BinaryType::Class) {
-                sig += '\0';
-                SignatureLibrary(sig, m.type.library);
+    // The default library and an empty one are the same library.
+    bool SameLibrary(const Name& a, const Name& b) const { return LibraryOf(a) == LibraryOf(b); }
+
+    // Whether two classes may share metadata: the same type with the same members, declared alike.
+    bool SameLayout(const ClassObject& a, const ClassObject& b) const {
+        if (a.isSystem != b.isSystem || a.members.size() != b.members.size()) return false;
+        if (!a.isSystem && !SameLibrary(a.library, b.library)) return false;
+        for (size_t i = 0; i < a.members.size(); ++i) {
+            const Member& x = a.members[i];
+            const Member& y = b.members[i];
+            if (!(x.name == y.name) || x.type.kind != y.type.kind || x.type.primitive != y.type.primitive ||
+                !(x.type.className == y.type.className))
+                return false;
+            if (x.type.kind == BinaryType::Class && !SameLibrary(x.type.library, y.type.library))
+                return false;
+        }
+        return true;
+    }
+
+    // The id of metadata already written for a class of this layout, or 0. Looked up by type name,
+    // then matched member by member against the class that wrote it.
+    int32_t WrittenMetadata(const ClassObject& c) {
+        // Lists of records are runs of one class: the last match is tried before the table.
+        if (last_.first && last_.first->name == c.name && SameLayout(*last_.first, c)) return last_.second;
+        auto it = metadata_.find(c.name.view());
+        if (it == metadata_.end()) return 0;
+        for (const auto& entry : it->second) {
+            if (SameLayout(*entry.first, c)) {
+                last_ = entry;
+                return entry.second;
             }
         }
-        return sig;
+        return 0;
     }
 
     void TypeInfo(const TypeSpec& t, int32_t libraryId) {
@@ -204,33 +242,33 @@ private:
         }
     }
 
-    bool CheckType(const TypeSpec& t, const std::string& where) {
+    // `where` names the member or array for a message, built only when one is needed.
+    template <class Where>
+    bool CheckType(const TypeSpec& t, const Where& where) {
         if ((t.kind == BinaryType::Primitive || t.kind == BinaryType::PrimitiveArray) &&
             (t.primitive == PrimitiveType::None || t.primitive == PrimitiveType::Null ||
              t.primitive == PrimitiveType::String || static_cast<uint8_t>(t.primitive) == 4)) {
-            return Fail(where + ": declared primitive type is not a value type");
+            return Fail(where() + ": declared primitive type is not a value type");
         }
         if ((t.kind == BinaryType::SystemClass || t.kind == BinaryType::Class) && t.className.empty()) {
-            return Fail(where + ": declared class has no name");
+            return Fail(where() + ": declared class has no name");
         }
         return true;
     }
 
     bool Class(const ClassObject& c, int32_t id, size_t depth) {
         if (depth > kMaxInlineDepth) return Fail("structs nested too deeply in " + c.name);
-        auto cached = metadata_.find(std::string_view(Signature(c)));
-        if (cached != metadata_.end()) {
+        if (const int32_t cached = WrittenMetadata(c)) {
             U8(kRecordClassWithId);
             I32(id);
-            I32(cached->second);
+            I32(cached);
         } else {
             if (c.name.empty()) return Fail("class without a name");
-            std::string sig = sig_;  // kept as the map's key; sig_ is reused by the next class
             const int32_t ownLibrary = c.isSystem ? 0 : LibraryId(c.library);
             std::vector<int32_t> memberLibraries(c.members.size(), 0);
             for (size_t i = 0; i < c.members.size(); ++i) {
                 const TypeSpec& t = c.members[i].type;
-                if (!CheckType(t, c.name + "." + c.members[i].name)) return false;
+                if (!CheckType(t, [&] { return c.name.str() + "." + c.members[i].name; })) return false;
                 if (t.kind == BinaryType::Class) memberLibraries[i] = LibraryId(t.library);
             }
             U8(c.isSystem ? kRecordSystemClassWithMembersAndTypes : kRecordClassWithMembersAndTypes);
@@ -241,17 +279,17 @@ private:
             for (const Member& m : c.members) U8(static_cast<uint8_t>(m.type.kind));
             for (size_t i = 0; i < c.members.size(); ++i) TypeInfo(c.members[i].type, memberLibraries[i]);
             if (!c.isSystem) I32(ownLibrary);
-            metadata_.emplace(std::move(sig), id);
+            metadata_[c.name.view()].push_back({&c, id});
         }
         for (const Member& m : c.members) {
-            if (!Slot(m.type, m.value, m.name, depth)) return false;
+            if (!Slot(m.type, m.value, {m.name, 0}, depth)) return false;
         }
         return true;
     }
 
-    bool Raw(PrimitiveType p, const Value& v, std::string_view where) {
+    bool Raw(PrimitiveType p, const Value& v, Place where) {
         if (PrimitiveTypeOf(v) != p)
-            return Fail(std::string(where) + ": value does not match its declared primitive type");
+            return Fail(where.Describe() + ": value does not match its declared primitive type");
         std::visit(
             [this](const auto& x) {
                 using T = std::decay_t<decltype(x)>;
@@ -317,7 +355,7 @@ private:
         std::string& sig = sig_;
         sig.assign(1, static_cast<char>(a->element.kind));
         sig += static_cast<char>(a->element.primitive);
-        sig += a->element.className;
+        sig += a->element.className.view();
         sig += '\0';
         SignatureLibrary(sig, a->element.library);
         auto it = sharedEmpty_.find(std::string_view(sig));
@@ -327,9 +365,9 @@ private:
 
     // A member or element value of a non-null, non-primitive declared type, or of any declared
     // type when the value is null.
-    bool Slot(const TypeSpec& t, const Value& v, std::string_view name, size_t depth) {
-        const auto where = [&] { return std::string(name); };
-        if (t.kind == BinaryType::Primitive) return Raw(t.primitive, v, name);
+    bool Slot(const TypeSpec& t, const Value& v, Place place, size_t depth) {
+        const auto where = [&] { return place.Describe(); };
+        if (t.kind == BinaryType::Primitive) return Raw(t.primitive, v, place);
         if (IsNull(v)) {
             U8(kRecordObjectNull);
             return true;
@@ -347,9 +385,20 @@ private:
                 return Fail(where() + ": object where another type is declared");
             }
             if ((*c)->isValueType) return Class(**c, ValueTypeId(), depth + 1);
+            if (!(*c)->singleton && c->use_count() == 1) {
+                const int32_t id = UnsharedId(c->get());
+                queue_.push_back({c->get(), nullptr, id});
+                U8(kRecordMemberReference);
+                I32(id);
+                return true;
+            }
             bool isNew;
             const void* key = c->get();
-            if ((*c)->singleton) key = singletons_.try_emplace((*c)->name, key).first->second;
+            if ((*c)->singleton) {
+                auto it = singletons_.find((*c)->name.view());
+                if (it == singletons_.end()) it = singletons_.emplace((*c)->name.str(), key).first;
+                key = it->second;
+            }
             const int32_t id = GetId(key, isNew);
             if (isNew) queue_.push_back({c->get(), nullptr, id});
             U8(kRecordMemberReference);
@@ -358,8 +407,9 @@ private:
         }
         if (const auto* a = std::get_if<ArrayPtr>(&v)) {
             if (t.kind == BinaryType::String) return Fail(where() + ": array where a string is declared");
-            bool isNew;
-            const int32_t id = GetId(ArrayKey(*a), isNew);
+            bool isNew = true;
+            const bool unshared = !(*a)->sharedEmpty && a->use_count() == 1;
+            const int32_t id = unshared ? UnsharedId(a->get()) : GetId(ArrayKey(*a), isNew);
             if (isNew) queue_.push_back({nullptr, a->get(), id});
             U8(kRecordMemberReference);
             I32(id);
@@ -368,19 +418,19 @@ private:
         if (t.kind != BinaryType::Object) return Fail(where() + ": primitive where an object is declared");
         U8(kRecordMemberPrimitiveTyped);
         U8(static_cast<uint8_t>(PrimitiveTypeOf(v)));
-        return Raw(PrimitiveTypeOf(v), v, name);
+        return Raw(PrimitiveTypeOf(v), v, place);
     }
 
     bool Array(const ArrayObject& a, int32_t id) {
-        const std::string where = "array " + std::to_string(id);
+        const auto where = [id] { return "array " + std::to_string(id); };
         if (!CheckType(a.element, where)) return false;
         uint64_t total = 1;
         for (int32_t len : a.lengths) {
-            if (len < 0) return Fail(where + ": negative length");
+            if (len < 0) return Fail(where() + ": negative length");
             total *= static_cast<uint64_t>(len);
         }
         if (a.lengths.empty() || total != a.elements.size())
-            return Fail(where + ": lengths do not match the elements");
+            return Fail(where() + ": lengths do not match the elements");
         bool zeroBased = true;
         for (int32_t lb : a.lowerBounds) zeroBased = zeroBased && lb == 0;
         const bool single = a.shape == ArrayShape::Single && a.lengths.size() == 1 && zeroBased;
@@ -396,7 +446,7 @@ private:
             const int32_t lib = k == BinaryType::Class ? LibraryId(a.element.library) : 0;
             const bool offset = a.shape >= ArrayShape::SingleOffset;
             if (offset && a.lowerBounds.size() != a.lengths.size())
-                return Fail(where + ": lower bounds missing");
+                return Fail(where() + ": lower bounds missing");
             U8(kRecordBinaryArray);
             I32(id);
             U8(static_cast<uint8_t>(a.shape));
@@ -410,7 +460,7 @@ private:
         }
         if (k == BinaryType::Primitive) {
             for (const Value& e : a.elements) {
-                if (!Raw(a.element.primitive, e, where)) return false;
+                if (!Raw(a.element.primitive, e, {{}, id})) return false;
             }
             return true;
         }
@@ -422,7 +472,7 @@ private:
             }
             Nulls(nulls);
             nulls = 0;
-            if (!Slot(a.element, e, where, 0)) return false;
+            if (!Slot(a.element, e, {{}, id}, 0)) return false;
         }
         Nulls(nulls);
         return true;
@@ -442,19 +492,24 @@ private:
     }
 
     const WriterOptions& options_;
-    std::vector<uint8_t> out_;
+    std::unique_ptr<uint8_t[]> out_;
+    size_t capacity_ = 0;
+    size_t used_ = 0;
     std::string error_;
     int32_t counter_ = 1;
     const void* previousKey_ = nullptr;
     int32_t previousId_ = 0;
     std::unordered_map<const void*, int32_t> ids_;
-    std::unordered_map<std::string, int32_t> libraries_;
+    StringMap<int32_t> libraries_;
     std::unordered_map<std::string, int32_t> strings_;
     StringMap<const void*> sharedEmpty_;
-    std::unordered_map<std::string, const void*> singletons_;
-    StringMap<int32_t> metadata_;
+    StringMap<const void*> singletons_;
+    // By type name (the graph outlives the writer, so its names can key the map): the classes
+    // whose metadata was written, with its id.
+    std::unordered_map<std::string_view, std::vector<std::pair<const ClassObject*, int32_t>>> metadata_;
+    std::pair<const ClassObject*, int32_t> last_{nullptr, 0};
     std::string sig_;
-    std::deque<Pending> queue_;
+    std::vector<Pending> queue_;  // in the order queued; written front to back as it grows
 };
 
 }  // namespace

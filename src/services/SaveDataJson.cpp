@@ -31,7 +31,7 @@ constexpr std::string_view kDictionaryPrefix = "System.Collections.Generic.Dicti
 
 template <class T>
 void Add(std::map<std::string, SaveDataJson::Factory, std::less<>>& m) {
-    m.emplace(T::NrbfType(ser::kDefaultLibrary).className, [] { return T{}.ToNrbf(); });
+    m.emplace(T::NrbfType(ser::kDefaultLibrary).className.str(), [] { return T{}.ToNrbf(); });
 }
 
 // Element types lists, arrays and dictionaries of the records are made of.
@@ -162,9 +162,9 @@ struct Reader {
         const auto& proto = std::get<ClassPtr>(fresh);
         ClassPtr out = std::make_shared<ser::ClassObject>(*proto);
         for (auto& m : out->members) {
-            auto found = j.find(m.name);
+            auto found = j.find(m.name.str());
             if (found == j.end()) continue;
-            Step s(*this, m.name);
+            Step s(*this, m.name.str());
             auto v = Read(*found, m.type);
             if (!v) return std::nullopt;
             m.value = std::move(*v);
@@ -188,7 +188,7 @@ struct Reader {
                 return Value{ser::MakeArray(element, std::move(*items))};
             }
             case BinaryType::Class: {
-                const std::string& name = t.className;
+                const std::string name = t.className.str();
                 if (name.size() > 2 && name.ends_with("[]")) {
                     if (j.is_null()) return Value{};
                     const TypeSpec element = TypeSpec::Class(name.substr(0, name.size() - 2), t.library);
@@ -347,7 +347,7 @@ json SaveDataJson::FromValue(const Value& value) {
                     return a;
                 }
                 json o = json::object();
-                for (const auto& m : v->members) o[m.name] = FromValue(m.value);
+                for (const auto& m : v->members) o[m.name.str()] = FromValue(m.value);
                 return o;
             } else if constexpr (std::is_same_v<V, ArrayPtr>) {
                 if (!v) return nullptr;
