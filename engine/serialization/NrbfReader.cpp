@@ -525,7 +525,7 @@ private:
         for (const Name& n : meta->names) cost += n.size();
         if (!Charge(cost)) return false;
 
-        auto obj = std::make_shared<ClassObject>();
+        auto obj = std::allocate_shared<ClassObject>(detail::GraphAllocator<ClassObject>());
         obj->name = meta->name;
         obj->library = meta->library;
         obj->isSystem = meta->isSystem;
@@ -639,7 +639,7 @@ private:
     bool ArrayRecord(uint8_t kind, Value& slot, uint32_t owner, size_t depth) {
         int32_t id;
         if (!I32(id)) return false;
-        auto arr = std::make_shared<ArrayObject>();
+        auto arr = std::allocate_shared<ArrayObject>(detail::GraphAllocator<ArrayObject>());
         uint64_t total = 0;
         if (kind == kRecordBinaryArray) {
             uint8_t shape;

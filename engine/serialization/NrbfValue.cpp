@@ -73,6 +73,81 @@ uint32_t* detail::MemberCountHint(const Name& className) {
     return &counts.emplace(className.data(), 0).first->second;
 }
 
+namespace {
+
+// Size classes of 16 bytes; larger blocks go to malloc directly.
+constexpr size_t kGraphGrain = 16;
+constexpr size_t kGraphClasses = 64;
+// Per class, what a thread keeps for reuse: enough for a save's graph, bounded for a large one.
+constexpr size_t kGraphKeptBytes = 256 * 1024;
+
+struct FreeBlock {
+    FreeBlock* next;
+};
+
+struct GraphPool {
+    FreeBlock* heads[kGraphClasses];
+    uint32_t counts[kGraphClasses];
+    bool registered;
+    bool gone;  // the thread is exiting: its pool has been drained
+};
+constinit thread_local GraphPool tPool{};
+
+// Drains the pool when its thread exits; blocks freed after that go straight back to malloc.
+struct GraphPoolDrain {
+    ~GraphPoolDrain() {
+        for (size_t c = 0; c < kGraphClasses; ++c) {
+            for (FreeBlock* b = tPool.heads[c]; b;) {
+                FreeBlock* next = b->next;
+                ::operator delete(b);
+                b = next;
+            }
+            tPool.heads[c] = nullptr;
+            tPool.counts[c] = 0;
+        }
+        tPool.gone = true;
+    }
+};
+
+size_t GraphClass(size_t bytes) {
+    return (bytes + kGraphGrain - 1) / kGraphGrain - 1;
+}
+
+}  // namespace
+
+void* detail::GraphAllocate(size_t bytes) {
+    if (bytes == 0 || bytes > kGraphGrain * kGraphClasses) return ::operator new(bytes);
+    const size_t c = GraphClass(bytes);
+    if (FreeBlock* b = tPool.heads[c]) {
+        tPool.heads[c] = b->next;
+        --tPool.counts[c];
+        return b;
+    }
+    return ::operator new((c + 1) * kGraphGrain);
+}
+
+void detail::GraphFree(void* p, size_t bytes) noexcept {
+    if (!p) return;
+    if (bytes == 0 || bytes > kGraphGrain * kGraphClasses || tPool.gone) {
+        ::operator delete(p);
+        return;
+    }
+    const size_t c = GraphClass(bytes);
+    if (tPool.counts[c] >= kGraphKeptBytes / ((c + 1) * kGraphGrain)) {
+        ::operator delete(p);
+        return;
+    }
+    if (!tPool.registered) {
+        thread_local GraphPoolDrain drain;
+        (void)drain;
+        tPool.registered = true;
+    }
+    auto* b = static_cast<FreeBlock*>(p);
+    b->next = tPool.heads[c];
+    tPool.heads[c] = b;
+    ++tPool.counts[c];
+}
+
 TypeSpec TypeSpec::ArrayOf(const TypeSpec& element) {
     switch (element.kind) {
         case BinaryType::Primitive:
@@ -172,26 +247,22 @@ ClassObject& ClassObject::Add(Name memberName, TypeSpec type, Value value) {
     return *this;
 }
 
+// Built in place rather than assigned: the names go straight into their members.
 ClassPtr MakeClass(Name name, std::string_view library) {
-    auto c = std::make_shared<ClassObject>();
-    c->name = std::move(name);
-    c->library = detail::StoredLibrary(library);
-    return c;
+    return std::allocate_shared<ClassObject>(detail::GraphAllocator<ClassObject>(), std::move(name),
+                                             detail::StoredLibrary(library));
 }
 
 ClassPtr MakeSystemClass(Name name) {
-    auto c = std::make_shared<ClassObject>();
-    c->name = std::move(name);
-    c->isSystem = true;
-    return c;
+    return std::allocate_shared<ClassObject>(detail::GraphAllocator<ClassObject>(), std::move(name), Name(),
+                                             true);
 }
 
 ArrayPtr MakeArray(TypeSpec element, std::vector<Value> elements) {
-    auto a = std::make_shared<ArrayObject>();
-    a->element = std::move(element);
-    a->lengths = {static_cast<int32_t>(elements.size())};
-    a->elements = std::move(elements);
-    return a;
+    const auto length = static_cast<int32_t>(elements.size());
+    return std::allocate_shared<ArrayObject>(detail::GraphAllocator<ArrayObject>(), std::move(element),
+                                             ArrayShape::Single, ArrayLengths{length}, std::vector<int32_t>(),
+                                             std::move(elements));
 }
 
 bool DeepEqual(const Value& a, const Value& b) {

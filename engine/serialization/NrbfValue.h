@@ -4,9 +4,11 @@
 // the reader never builds a cycle.
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -61,6 +63,29 @@ Name InternedName(std::string_view text);
 // How many members a class of this name had when last built, so the next one is allocated once.
 // Kept per thread for static names only, by address; null past the table's cap.
 uint32_t* MemberCountHint(const Name& className);
+
+// Blocks for the object graph, recycled per thread: a save builds and drops hundreds of small
+// objects of a few sizes, more than malloc's own per-thread cache keeps.
+void* GraphAllocate(size_t bytes);
+void GraphFree(void* p, size_t bytes) noexcept;
+
+template <class T>
+struct GraphAllocator {
+    static_assert(alignof(T) <= alignof(std::max_align_t));
+    using value_type = T;
+    GraphAllocator() = default;
+    template <class U>
+    GraphAllocator(const GraphAllocator<U>&) noexcept {}
+    T* allocate(size_t n) {
+        if (n > SIZE_MAX / sizeof(T)) throw std::bad_array_new_length();
+        return static_cast<T*>(GraphAllocate(n * sizeof(T)));
+    }
+    void deallocate(T* p, size_t n) noexcept { GraphFree(p, n * sizeof(T)); }
+    template <class U>
+    bool operator==(const GraphAllocator<U>&) const noexcept {
+        return true;
+    }
+};
 }  // namespace detail
 
 // How a member or array element is declared.
@@ -155,7 +180,7 @@ struct ClassObject {
     // The runtime's one instance of its type (a default comparer): all objects so marked with the
     // same name are written as one object.
     bool singleton = false;
-    std::vector<Member> members;
+    std::vector<Member, detail::GraphAllocator<Member>> members;
 
     const Member* Find(std::string_view memberName) const;
     Member* Find(std::string_view memberName);
