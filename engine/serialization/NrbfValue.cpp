@@ -77,6 +77,12 @@ namespace {
 
 // Size classes of 16 bytes; larger blocks go to malloc directly.
 constexpr size_t kGraphGrain = 16;
+// Under AddressSanitizer every block goes back to malloc, so a use after free is still caught.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kGraphPooled = false;
+#else
+constexpr bool kGraphPooled = true;
+#endif
 constexpr size_t kGraphClasses = 64;
 // Per class, what a thread keeps for reuse: enough for a save's graph, bounded for a large one.
 constexpr size_t kGraphKeptBytes = 256 * 1024;
@@ -116,7 +122,7 @@ size_t GraphClass(size_t bytes) {
 }  // namespace
 
 void* detail::GraphAllocate(size_t bytes) {
-    if (bytes == 0 || bytes > kGraphGrain * kGraphClasses) return ::operator new(bytes);
+    if (!kGraphPooled || bytes == 0 || bytes > kGraphGrain * kGraphClasses) return ::operator new(bytes);
     const size_t c = GraphClass(bytes);
     if (FreeBlock* b = tPool.heads[c]) {
         tPool.heads[c] = b->next;
@@ -128,7 +134,7 @@ void* detail::GraphAllocate(size_t bytes) {
 
 void detail::GraphFree(void* p, size_t bytes) noexcept {
     if (!p) return;
-    if (bytes == 0 || bytes > kGraphGrain * kGraphClasses || tPool.gone) {
+    if (!kGraphPooled || bytes == 0 || bytes > kGraphGrain * kGraphClasses || tPool.gone) {
         ::operator delete(p);
         return;
     }
