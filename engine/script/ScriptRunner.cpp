@@ -27,13 +27,13 @@ namespace {
 
 constexpr double kDefaultTimeout = 30;  // game seconds
 
-struct Spec {
+struct CommandForm {
     const char* name;
     int minArgs;
     int maxArgs;
     const char* usage;
 };
-constexpr Spec kCommands[] = {
+constexpr CommandForm kCommands[] = {
     {"wait", 1, 1, "wait SECONDS"},
     {"wait-scene", 1, 2, "wait-scene NAME [TIMEOUT]"},
     {"wait-object", 1, 2, "wait-object PATH [TIMEOUT]"},
@@ -159,13 +159,13 @@ std::optional<ScriptCommand> ScriptRunner::ParseLine(std::string_view text, int 
             rest = rest.substr(1, rest.size() - 2);
         c.rest = rest;
     }
-    const Spec* spec = nullptr;
-    for (const Spec& s : kCommands)
-        if (c.name == s.name) spec = &s;
-    if (!spec) return fail("unknown command: " + c.name);
+    const CommandForm* form = nullptr;
+    for (const CommandForm& s : kCommands)
+        if (c.name == s.name) form = &s;
+    if (!form) return fail("unknown command: " + c.name);
     const int n = static_cast<int>(c.args.size());
-    if (n < spec->minArgs || (spec->maxArgs >= 0 && n > spec->maxArgs))
-        return fail(std::string("usage: ") + spec->usage);
+    if (n < form->minArgs || (form->maxArgs >= 0 && n > form->maxArgs))
+        return fail(std::string("usage: ") + form->usage);
     double v = 0;
     DateTime t;
     const std::string& a0 = c.args.empty() ? std::string() : c.args[0];
