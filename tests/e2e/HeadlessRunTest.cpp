@@ -104,9 +104,13 @@ void GiveToNobody(const fs::path& dir) {
         ASSERT_EQ(lchown(e.path().c_str(), kNobody, kNobody), 0);
 }
 
-bool CanBecomeNobody() {
+// Whether this process may switch to nobody and nobody may then start the game (a checkout in a
+// private folder, as from mktemp -d, is out of its reach).
+bool NobodyCanRunTheGame() {
     pid_t pid = fork();
-    if (pid == 0) _exit(setgid(kNobody) == 0 && setuid(kNobody) == 0 ? 0 : 1);
+    if (pid == 0)
+        _exit(setgid(kNobody) == 0 && setuid(kNobody) == 0 && access(HOTPLATE_GAME_BINARY, X_OK) == 0 ? 0
+                                                                                                      : 1);
     int status = 0;
     waitpid(pid, &status, 0);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
@@ -136,7 +140,7 @@ TEST(HeadlessRun, SigtermQuitsThroughTheQuitSave) {
 // As a player who does not own the folder would see it: nothing readable is overwritten, and a
 // save that cannot be written is an error line and a failing exit.
 TEST(HeadlessRun, BrokenDataFoldersAsAnOrdinaryUser) {
-    if (!CanBecomeNobody()) GTEST_SKIP() << "cannot switch to the user nobody here";
+    if (!NobodyCanRunTheGame()) GTEST_SKIP() << "the user nobody cannot start the game here";
     struct Case {
         const char* what;
         std::function<void()> spoil;  // after the records are written and given to nobody
